@@ -1,10 +1,10 @@
-#include "MainWindowServices.h"
-#include "QtDesktopShell.h"
-#include "QtUserDialogs.h"
-#include "UiResources.h"
-#include "Unit1.h"
-#include "WebEngineRuntime.h"
-#include "WebEngineWebView.h"
+#include "platform/QtDesktopShell.h"
+#include "platform/QtUserDialogs.h"
+#include "platform/WebEngineRuntime.h"
+#include "platform/WebEngineWebView.h"
+#include "ui/MainWindowServices.h"
+#include "ui/UiResources.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -2,12 +2,12 @@
 // settings file of random bytes, a 1 MB keyword, a 200,000-line statistics file.
 // Prints the median of a few runs of each, in milliseconds.
 
-#include "KeywordRecorder.h"
-#include "KeywordTally.h"
-#include "ListOrder.h"
-#include "SearchState.h"
-#include "Settings.h"
-#include "StatisticsView.h"
+#include "core/KeywordRecorder.h"
+#include "core/KeywordTally.h"
+#include "core/ListOrder.h"
+#include "core/SearchState.h"
+#include "core/Settings.h"
+#include "core/StatisticsView.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -4,13 +4,13 @@
 
 #include "BenchLog.h"
 
-#include "KeywordLog.h"
-#include "KeywordRecorder.h"
-#include "KeywordTally.h"
-#include "ListOrder.h"
-#include "SearchState.h"
-#include "StatisticsFile.h"
-#include "StatisticsView.h"
+#include "core/KeywordLog.h"
+#include "core/KeywordRecorder.h"
+#include "core/KeywordTally.h"
+#include "core/ListOrder.h"
+#include "core/SearchState.h"
+#include "core/StatisticsFile.h"
+#include "core/StatisticsView.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
-#include "AppSequence.h"
+#include "core/AppSequence.h"
 
-#include "AppError.h"
-#include "NavCounters.h"
-#include "SearchAddress.h"
-#include "SearchState.h"
+#include "core/AppError.h"
+#include "core/NavCounters.h"
+#include "core/SearchAddress.h"
+#include "core/SearchState.h"
 
 namespace sorvanta {
 

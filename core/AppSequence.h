@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MonthlyFiles.h"
+#include "core/MonthlyFiles.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "IniFile.h"
+#include "core/IniFile.h"
 
-#include "AppError.h"
-#include "TextLines.h"
-#include "WholeFile.h"
+#include "core/AppError.h"
+#include "core/TextLines.h"
+#include "core/WholeFile.h"
 
 #include <QDir>
 #include <QFile>

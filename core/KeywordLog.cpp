@@ -1,7 +1,7 @@
-#include "KeywordLog.h"
+#include "core/KeywordLog.h"
 
-#include "AppError.h"
-#include "WholeFile.h"
+#include "core/AppError.h"
+#include "core/WholeFile.h"
 
 #include <QFile>
 

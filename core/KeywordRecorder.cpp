@@ -1,6 +1,6 @@
-#include "KeywordRecorder.h"
+#include "core/KeywordRecorder.h"
 
-#include "KeywordTally.h"
+#include "core/KeywordTally.h"
 
 namespace sorvanta {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "KeywordLog.h"
-#include "ListOrder.h"
-#include "StatisticsFile.h"
+#include "core/KeywordLog.h"
+#include "core/ListOrder.h"
+#include "core/StatisticsFile.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "KeywordTally.h"
+#include "core/KeywordTally.h"
 
-#include "TextLines.h"
+#include "core/TextLines.h"
 
 #include <array>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListOrder.h"
+#include "core/ListOrder.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,6 +1,6 @@
-#include "ListOrder.h"
+#include "core/ListOrder.h"
 
-#include "TextLines.h"
+#include "core/TextLines.h"
 
 #include <algorithm>
 #include <bit>

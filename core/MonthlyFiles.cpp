@@ -1,4 +1,4 @@
-#include "MonthlyFiles.h"
+#include "core/MonthlyFiles.h"
 
 #include <QDir>
 

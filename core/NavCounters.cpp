@@ -1,6 +1,6 @@
-#include "NavCounters.h"
+#include "core/NavCounters.h"
 
-#include "SearchState.h"
+#include "core/SearchState.h"
 
 namespace sorvanta {
 

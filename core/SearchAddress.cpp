@@ -1,4 +1,4 @@
-#include "SearchAddress.h"
+#include "core/SearchAddress.h"
 
 namespace sorvanta {
 

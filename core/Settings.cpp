@@ -1,7 +1,7 @@
-#include "Settings.h"
+#include "core/Settings.h"
 
-#include "IniFile.h"
-#include "SearchState.h"
+#include "core/IniFile.h"
+#include "core/SearchState.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
-#include "StatisticsFile.h"
+#include "core/StatisticsFile.h"
 
-#include "AppError.h"
-#include "WholeFile.h"
+#include "core/AppError.h"
+#include "core/WholeFile.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
-#include "StatisticsView.h"
+#include "core/StatisticsView.h"
 
-#include "SearchState.h"
-#include "StatisticsFile.h"
-#include "TextLines.h"
+#include "core/SearchState.h"
+#include "core/StatisticsFile.h"
+#include "core/TextLines.h"
 
 #include <algorithm>
 #include <vector>

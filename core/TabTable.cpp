@@ -1,4 +1,4 @@
-#include "TabTable.h"
+#include "core/TabTable.h"
 
 #include <algorithm>
 

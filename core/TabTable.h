@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SearchState.h"
+#include "core/SearchState.h"
 
 #include <QString>
 #include <QStringList>

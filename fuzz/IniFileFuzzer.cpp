@@ -8,7 +8,7 @@
 //
 // Input layout: the document, then "\0\0", then the bytes that choose the writes.
 
-#include "IniFile.h"
+#include "core/IniFile.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -11,10 +11,10 @@
 //
 // Input layout: one byte that picks the collation locale, then the log.
 
-#include "KeywordTally.h"
-#include "ListOrder.h"
-#include "StatisticsView.h"
-#include "TextLines.h"
+#include "core/KeywordTally.h"
+#include "core/ListOrder.h"
+#include "core/StatisticsView.h"
+#include "core/TextLines.h"
 
 #include <QByteArray>
 #include <QHash>

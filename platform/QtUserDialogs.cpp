@@ -1,4 +1,4 @@
-#include "QtUserDialogs.h"
+#include "platform/QtUserDialogs.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

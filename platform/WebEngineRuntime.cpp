@@ -1,4 +1,4 @@
-#include "WebEngineRuntime.h"
+#include "platform/WebEngineRuntime.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "WebEngineWebView.h"
+#include "platform/WebEngineWebView.h"
 
 #include <QUrl>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "EditLabel.h"
+#include "ui/EditLabel.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
-#include "ErrorBoundary.h"
+#include "ui/ErrorBoundary.h"
 
-#include "UserDialogs.h"
+#include "platform/UserDialogs.h"
 
 namespace sorvanta {
 

@@ -1,4 +1,4 @@
-#include "FlatMenu.h"
+#include "ui/FlatMenu.h"
 
 #include <QPainter>
 #include <QProxyStyle>

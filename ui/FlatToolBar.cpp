@@ -1,4 +1,4 @@
-#include "FlatToolBar.h"
+#include "ui/FlatToolBar.h"
 
 #include <QAction>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "KeywordList.h"
+#include "ui/KeywordList.h"
 
 #include <QKeyEvent>
 

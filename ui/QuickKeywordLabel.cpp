@@ -1,4 +1,4 @@
-#include "QuickKeywordLabel.h"
+#include "ui/QuickKeywordLabel.h"
 
 #include <QPalette>
 

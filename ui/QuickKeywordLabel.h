@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClickableLabel.h"
+#include "ui/ClickableLabel.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "SearchTabBar.h"
+#include "ui/SearchTabBar.h"
 
-#include "TabBarStyle.h"
+#include "ui/TabBarStyle.h"
 
 #include <QIcon>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "TabBarStyle.h"
+#include "ui/TabBarStyle.h"
 
 #include <QPainter>
 #include <QStyleOptionTab>

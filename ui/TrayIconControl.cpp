@@ -1,6 +1,6 @@
-#include "TrayIconControl.h"
+#include "ui/TrayIconControl.h"
 
-#include "AppSequence.h"
+#include "core/AppSequence.h"
 
 #include <QApplication>
 #include <QEvent>

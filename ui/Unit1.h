@@ -1,12 +1,12 @@
 #pragma once
 
-#include "AppSequence.h"
-#include "ErrorBoundary.h"
-#include "ListOrder.h"
-#include "MainWindowServices.h"
-#include "SearchState.h"
-#include "StatisticsView.h"
-#include "TabTable.h"
+#include "core/AppSequence.h"
+#include "core/ListOrder.h"
+#include "core/SearchState.h"
+#include "core/StatisticsView.h"
+#include "core/TabTable.h"
+#include "ui/ErrorBoundary.h"
+#include "ui/MainWindowServices.h"
 
 #include <QMainWindow>
 

@@ -1,12 +1,12 @@
-#include "Unit2.h"
+#include "ui/Unit2.h"
 
-#include "DesktopShell.h"
-#include "EditLabel.h"
-#include "GradientButton.h"
-#include "SearchState.h"
-#include "Unit1.h"
-#include "UserDialogs.h"
-#include "WindowFont.h"
+#include "core/SearchState.h"
+#include "platform/DesktopShell.h"
+#include "platform/UserDialogs.h"
+#include "ui/EditLabel.h"
+#include "ui/GradientButton.h"
+#include "ui/Unit1.h"
+#include "ui/WindowFont.h"
 
 #include <QKeyEvent>
 #include <QLabel>

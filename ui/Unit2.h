@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ErrorBoundary.h"
+#include "ui/ErrorBoundary.h"
 
 #include <QDialog>
 

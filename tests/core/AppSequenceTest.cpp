@@ -1,6 +1,6 @@
-#include "AppError.h"
-#include "AppSequence.h"
-#include "SearchState.h"
+#include "core/AppError.h"
+#include "core/AppSequence.h"
+#include "core/SearchState.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "AppError.h"
 #include "FileBytes.h"
-#include "KeywordLog.h"
-#include "TextLines.h"
+#include "core/AppError.h"
+#include "core/KeywordLog.h"
+#include "core/TextLines.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "AppError.h"
 #include "FileBytes.h"
-#include "KeywordRecorder.h"
-#include "ListOrder.h"
+#include "core/AppError.h"
+#include "core/KeywordRecorder.h"
+#include "core/ListOrder.h"
 
 #include <QDir>
 #include <QTemporaryDir>

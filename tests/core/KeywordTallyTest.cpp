@@ -1,5 +1,5 @@
-#include "KeywordTally.h"
-#include "ListOrder.h"
+#include "core/KeywordTally.h"
+#include "core/ListOrder.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "ListOrder.h"
+#include "core/ListOrder.h"
 
 #include <QCollator>
 #include <QRandomGenerator>

@@ -1,5 +1,5 @@
-#include "NavCounters.h"
-#include "SearchState.h"
+#include "core/NavCounters.h"
+#include "core/SearchState.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "AppError.h"
 #include "FileBytes.h"
-#include "Settings.h"
+#include "core/AppError.h"
+#include "core/Settings.h"
 
 #include <QDir>
 #include <QFile>

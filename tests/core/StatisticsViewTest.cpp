@@ -1,8 +1,8 @@
-#include "AppError.h"
 #include "FileBytes.h"
-#include "ListOrder.h"
-#include "SearchState.h"
-#include "StatisticsView.h"
+#include "core/AppError.h"
+#include "core/ListOrder.h"
+#include "core/SearchState.h"
+#include "core/StatisticsView.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "SearchState.h"
-#include "TabTable.h"
+#include "core/SearchState.h"
+#include "core/TabTable.h"
 
 #include <QTest>
 

@@ -4,15 +4,15 @@
 // unreadable. Each time the error names the file and the reason, what was on
 // disk before survives whole, and the next search or save works again.
 
-#include "AppError.h"
 #include "FileTools.h"
-#include "KeywordRecorder.h"
-#include "KeywordTally.h"
-#include "ListOrder.h"
 #include "ReadOpenFault.h"
-#include "SearchState.h"
-#include "Settings.h"
-#include "StatisticsView.h"
+#include "core/AppError.h"
+#include "core/KeywordRecorder.h"
+#include "core/KeywordTally.h"
+#include "core/ListOrder.h"
+#include "core/SearchState.h"
+#include "core/Settings.h"
+#include "core/StatisticsView.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,13 +3,13 @@
 // characters the file formats use. Each loads or searches correctly.
 
 #include "FileTools.h"
-#include "KeywordLog.h"
-#include "KeywordRecorder.h"
-#include "KeywordTally.h"
-#include "ListOrder.h"
-#include "SearchState.h"
-#include "Settings.h"
-#include "StatisticsView.h"
+#include "core/KeywordLog.h"
+#include "core/KeywordRecorder.h"
+#include "core/KeywordTally.h"
+#include "core/ListOrder.h"
+#include "core/SearchState.h"
+#include "core/Settings.h"
+#include "core/StatisticsView.h"
 
 #include <QDir>
 #include <QRandomGenerator>

@@ -2,12 +2,12 @@
 // no search and never see an error. The test binary, started with
 // --searcher <log> <statistics> <name>, is one such copy making 500 searches.
 
-#include "AppError.h"
 #include "FileTools.h"
-#include "KeywordRecorder.h"
-#include "KeywordTally.h"
-#include "ListOrder.h"
-#include "TextLines.h"
+#include "core/AppError.h"
+#include "core/KeywordRecorder.h"
+#include "core/KeywordTally.h"
+#include "core/ListOrder.h"
+#include "core/TextLines.h"
 
 #include <QCoreApplication>
 #include <QProcess>

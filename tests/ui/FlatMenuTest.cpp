@@ -1,5 +1,5 @@
-#include "FlatMenu.h"
 #include "OneColourPicture.h"
+#include "ui/FlatMenu.h"
 
 #include <QAction>
 #include <QImage>

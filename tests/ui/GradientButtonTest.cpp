@@ -1,5 +1,5 @@
-#include "GradientButton.h"
 #include "OneColourPicture.h"
+#include "ui/GradientButton.h"
 
 #include <QApplication>
 #include <QEnterEvent>

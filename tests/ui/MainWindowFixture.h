@@ -3,7 +3,7 @@
 #include "RecordingDialogs.h"
 #include "RecordingShell.h"
 #include "RecordingWebView.h"
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
-#include "QuickKeywordLabel.h"
-#include "TrayIconControl.h"
+#include "ui/QuickKeywordLabel.h"
+#include "ui/TrayIconControl.h"
 
 #include <QApplication>
 #include <QCheckBox>

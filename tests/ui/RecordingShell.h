@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DesktopShell.h"
+#include "platform/DesktopShell.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AppError.h"
-#include "WebView.h"
+#include "core/AppError.h"
+#include "platform/WebView.h"
 
 #include <QStringList>
 

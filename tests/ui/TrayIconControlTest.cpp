@@ -1,4 +1,4 @@
-#include "TrayIconControl.h"
+#include "ui/TrayIconControl.h"
 
 #include <QApplication>
 #include <QIcon>
