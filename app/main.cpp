@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QStandardPaths>
 
 int main(int argc, char* argv[])
 {
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     services.dialogs = &dialogs;
     services.shell = &shell;
     services.executablePath = QCoreApplication::applicationFilePath();
+    services.userDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 
     sorvanta::TForm1 window(services);
     window.show();
