@@ -33,11 +33,13 @@ public:
     virtual void UpdateNavButtons() = 0;
 };
 
-// The start-up sequence: titles, counters, monthly paths, one view cycle, then
-// the settings. A failure while filling the statistics list is reported and
-// the settings still load, so the next close cannot save an empty tab list.
+// The start-up sequence: titles, counters, the directory of the files (beside
+// the executable, or `userDataDir` when that cannot be written), monthly paths,
+// one view cycle, then the settings. A failure while filling the statistics
+// list is reported and the settings still load, so the next close cannot save
+// an empty tab list.
 void runStartup(SearchState& state, WindowSide& window, const QString& executablePath,
-                const DateSource& today);
+                const QString& userDataDir, const DateSource& today);
 
 // The search with the keyword field's text. Does nothing for an empty text.
 // A failing step throws and leaves the later steps undone.

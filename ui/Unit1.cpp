@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include "core/DataDir.h"
 #include "core/KeywordRecorder.h"
 #include "core/MonthlyFiles.h"
 #include "core/NavCounters.h"
@@ -320,7 +321,7 @@ void TForm1::placeOnDesktop()
 
 void TForm1::FormCreate()
 {
-    boundary_.run([this] { runStartup(state_, *this, services_.executablePath, services_.today); });
+    boundary_.run([this] { runStartup(state_, *this, services_.executablePath, services_.userDataDir, services_.today); });
 }
 
 void TForm1::FormClose()
@@ -532,7 +533,7 @@ void TForm1::ApplyTabBarPosition()
 
 void TForm1::LoadSettings()
 {
-    const TabSettings settings = loadSettings(settingsPathFor(services_.executablePath));
+    const TabSettings settings = loadSettings(settingsPathIn(state_.DataDir, services_.executablePath));
     state_.SavedTabCount = settings.savedTabCount;
     CB_TabBarPosition->setChecked(settings.tabsBottom);
     ApplyTabBarPosition();
@@ -552,7 +553,7 @@ void TForm1::SaveSettings()
     settings.tabsBottom = CB_TabBarPosition->isChecked();
     settings.savedTabCount = tabs_.TabCount();
     state_.SavedTabCount = settings.savedTabCount;
-    saveSettings(settingsPathFor(services_.executablePath), settings);
+    saveSettings(settingsPathIn(state_.DataDir, services_.executablePath), settings);
 }
 
 void TForm1::AddTab1Click()

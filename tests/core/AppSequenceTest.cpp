@@ -2,6 +2,8 @@
 #include "core/AppSequence.h"
 #include "core/SearchState.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace sorvanta;
@@ -66,6 +68,7 @@ private slots:
     void startup_data();
     void startup();
     void startupAtTurnOfMonthUsesOneMonth();
+    void startupWithUnwritableDirectoryUsesUserData();
     void search_data();
     void search();
     void emptyKeywordsDoNothing();
@@ -94,7 +97,7 @@ void AppSequenceTest::startup()
     state.CurrentTab = 7;
     RecordingWindow window(state);
     window.failOn = failOn;
-    runStartup(state, window, kExecutable, march2007());
+    runStartup(state, window, kExecutable, QString(), march2007());
 
     const QString statistics = mostSearchedFilePath(QStringLiteral("/opt/app"), QStringLiteral("March_2007"));
     const QStringList expected = QStringList{"SetCaption Sorvanta v.3", "SetAppTitle Sorvanta v.3",
@@ -106,6 +109,7 @@ void AppSequenceTest::startup()
     QCOMPARE(state.ForwardCount, 0);
     QCOMPARE(state.CurrentTab, 7);
     QCOMPARE(state.AppDir, QStringLiteral("/opt/app"));
+    QCOMPARE(state.DataDir, QStringLiteral("/opt/app"));
     QCOMPARE(state.KeywordsFile, keywordsFilePath(QStringLiteral("/opt/app"), QStringLiteral("March_2007")));
 }
 
@@ -118,11 +122,29 @@ void AppSequenceTest::startupAtTurnOfMonthUsesOneMonth()
     };
     SearchState state;
     RecordingWindow window(state);
-    runStartup(state, window, kExecutable, turningClock);
+    runStartup(state, window, kExecutable, QString(), turningClock);
 
     QCOMPARE(state.KeywordsFile, keywordsFilePath(QStringLiteral("/opt/app"), QStringLiteral("December_2007")));
     QCOMPARE(state.MostSearchedFile,
              mostSearchedFilePath(QStringLiteral("/opt/app"), QStringLiteral("December_2007")));
+}
+
+void AppSequenceTest::startupWithUnwritableDirectoryUsesUserData()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString appDir = root.filePath(QStringLiteral("missing"));
+    const QString userDir = root.filePath(QStringLiteral("user/Sorvanta"));
+    SearchState state;
+    RecordingWindow window(state);
+    runStartup(state, window, appDir + QStringLiteral("/Tamrin"), userDir, march2007());
+
+    QCOMPARE(state.AppDir, appDir);
+    QCOMPARE(state.DataDir, userDir);
+    QCOMPARE(state.KeywordsFile, keywordsFilePath(userDir, QStringLiteral("March_2007")));
+    QCOMPARE(window.calls.at(3), "Label_SearchedClick view 3 from "
+                                     + mostSearchedFilePath(userDir, QStringLiteral("March_2007")));
+    QVERIFY(QFileInfo(userDir).isDir());
 }
 
 void AppSequenceTest::search_data()
