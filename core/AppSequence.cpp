@@ -1,13 +1,9 @@
 #include "core/AppSequence.h"
 
 #include "core/AppError.h"
-#include "core/NavCounters.h"
-#include "core/SearchAddress.h"
 #include "core/SearchState.h"
 
 namespace sorvanta {
-
-namespace {
 
 void showTitle(WindowSide& window, const QString& title)
 {
@@ -16,7 +12,10 @@ void showTitle(WindowSide& window, const QString& title)
     window.setTrayHint(title);
 }
 
-}  // namespace
+QString searchTitle(const QString& keywords)
+{
+    return QString::fromUtf16(kTitlePrefix) + keywords;
+}
 
 void runStartup(SearchState& state, WindowSide& window, const QString& executablePath,
                 const DateSource& today)
@@ -39,19 +38,6 @@ void runStartup(SearchState& state, WindowSide& window, const QString& executabl
         window.reportError(error.message());
     }
     window.LoadSettings();
-}
-
-void runSearch(SearchState& state, WindowSide& window, const QString& keywords,
-               const QString& addressTemplate)
-{
-    if (keywords.isEmpty())
-        return;
-    window.navigate(BuildSearchAddress(addressTemplate, keywords));
-    state.LastTitle = QString::fromUtf16(kTitlePrefix) + keywords;
-    showTitle(window, state.LastTitle);
-    window.RecordKeyword(keywords);
-    countSearch(state);
-    window.UpdateNavButtons();
 }
 
 void runShutdown(WindowSide& window)

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QList>
 
+#include <vector>
+
 namespace sorvanta {
 
 struct TallyEntry {
@@ -13,6 +15,18 @@ struct TallyEntry {
     QByteArrayView keyword;  // within the log's contents: the spelling that sorts last among its case variants
     bool operator==(const TallyEntry&) const = default;
 };
+
+// The distinct keywords of a log with their counts, in no particular order.
+struct LogCounts {
+    std::vector<QByteArrayView> keywords;  // within the log: the spelling that sorts last among its case variants
+    std::vector<QByteArrayView> packed;    // the same, packed together in `storage` for sorting
+    std::vector<qint64> counts;
+    QByteArray storage;
+};
+
+// Counts the log's lines, keywords equal after folding A-Z to a-z being one
+// keyword. The keywords point into logContents, which must outlive them.
+LogCounts countLog(QByteArrayView logContents, const ListOrder& order);
 
 // Count field of a statistics line: zero-padded to three digits below 100.
 QByteArray countField(qsizetype count);
