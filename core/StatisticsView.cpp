@@ -100,7 +100,12 @@ KeywordListContent StatisticsView::fromFile(const QByteArray& contents)
         keywords.reserve(size_t(state_.StatsCount - first));
         for (int i = first; i < state_.StatsCount; ++i)
             keywords.push_back(keywordOf(lines[i]));
-        for (const qsizetype at : order_.sortedPositions(keywords, {}))
+        if (first != sortedFirst_ || contents != sortedContents_) {
+            sortedPositions_ = order_.sortedPositions(keywords, {});
+            sortedContents_ = contents;
+            sortedFirst_ = first;
+        }
+        for (const qsizetype at : sortedPositions_)
             rows.append(spanOf(keywords[size_t(at)]));
     } else {
         for (int i = state_.StatsCount - 1; i >= first; --i)

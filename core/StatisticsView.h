@@ -3,7 +3,9 @@
 #include "core/KeywordEntries.h"
 #include "core/ListOrder.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -49,6 +51,11 @@ private:
 
     SearchState& state_;
     const ListOrder& order_;
+    // The alphabetical order of the file last read, which a view switch with
+    // the file unchanged shows again without sorting.
+    QByteArray sortedContents_;
+    int sortedFirst_ = 0;
+    QList<qsizetype> sortedPositions_;
 };
 
 }  // namespace sorvanta
