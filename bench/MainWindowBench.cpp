@@ -148,7 +148,13 @@ int main(int argc, char** argv)
     std::printf("ms, median; offscreen main window with a browser that only takes addresses\n\n");
     std::printf("%9s %9s | %8s %12s %8s %8s %8s\n", "lines", "distinct", "start-up", "switch (file)",
                 "first", "later", "switch");
-    for (const qsizetype lines : {10'000, 100'000, 1'000'000}) {
+    // Sizes from the command line, or the three of the goals.
+    QList<qsizetype> sizes;
+    for (const QString& argument : app.arguments().sliced(1))
+        sizes.append(argument.toLongLong());
+    if (sizes.isEmpty())
+        sizes = {10'000, 100'000, 1'000'000};
+    for (const qsizetype lines : sizes) {
         const bench::BenchLog log = bench::makeBenchLog(lines, 20070301);
         QTemporaryDir dir;
         writeFile(dir.filePath(QStringLiteral("Tamrin.ini")),

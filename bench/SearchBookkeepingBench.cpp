@@ -107,7 +107,7 @@ int main(int argc, char** argv)
             view.cycle();
             perView[v - 1] = timeMs([&] {
                 search();
-                if (!view.refresh())
+                if (!view.refresh(recorder.writtenTally()))
                     qFatal("no statistics file");
             });
         }
