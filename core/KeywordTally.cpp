@@ -219,7 +219,8 @@ private:
     size_t pendingCount_ = 0;
 };
 
-// Writes the count field at `out` (room for 23 characters); returns its end.
+}  // namespace
+
 char* writeCountField(char* out, qsizetype count)
 {
     char digits[20];
@@ -228,8 +229,6 @@ char* writeCountField(char* out, qsizetype count)
         *out++ = '0';
     return std::copy(static_cast<const char*>(digits), end, out);
 }
-
-}  // namespace
 
 QByteArray countField(qsizetype count)
 {

@@ -31,6 +31,9 @@ LogCounts countLog(QByteArrayView logContents, const ListOrder& order);
 // Count field of a statistics line: zero-padded to three digits below 100.
 QByteArray countField(qsizetype count);
 
+// Writes the count field at `out` (room for 23 characters); returns its end.
+char* writeCountField(char* out, qsizetype count);
+
 // "<count field>|<keyword>"
 QByteArray statisticsLine(const TallyEntry& entry);
 

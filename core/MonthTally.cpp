@@ -60,9 +60,7 @@ void MonthTally::recount(QByteArrayView log)
     alphabetical_.reserve(n);
     for (const qsizetype at : order_.sortedPositions(counts.packed, {}))
         alphabetical_.push_back(quint32(at));
-    byCount_ = alphabetical_;
-    std::stable_sort(byCount_.begin(), byCount_.end(),
-                     [this](quint32 a, quint32 b) { return keywords_[a].count < keywords_[b].count; });
+    byCount_ = groupedByCount(alphabetical_);
 
     size_t capacity = 64;
     while (capacity < 2 * n)
@@ -143,6 +141,30 @@ void MonthTally::add(QByteArrayView line)
     }
 }
 
+std::vector<quint32> MonthTally::groupedByCount(const std::vector<quint32>& ids) const
+{
+    // Counts mostly stay small: a table over their range places every id at
+    // once, in the order it comes.
+    qint64 highest = 0;
+    for (const Keyword& keyword : keywords_)
+        highest = std::max(highest, keyword.count);
+    std::vector<quint32> grouped(ids.size());
+    if (highest > 4 * qint64(ids.size()) + 64) {
+        grouped = ids;
+        std::stable_sort(grouped.begin(), grouped.end(),
+                         [this](quint32 a, quint32 b) { return keywords_[a].count < keywords_[b].count; });
+        return grouped;
+    }
+    std::vector<size_t> starts(size_t(highest) + 2, 0);
+    for (const quint32 id : ids)
+        ++starts[size_t(keywords_[id].count) + 1];
+    for (size_t c = 1; c < starts.size(); ++c)
+        starts[c] += starts[c - 1];
+    for (const quint32 id : ids)
+        grouped[starts[size_t(keywords_[id].count)]++] = id;
+    return grouped;
+}
+
 QList<TallyEntry> MonthTally::entries() const
 {
     QList<TallyEntry> tally;
@@ -154,28 +176,49 @@ QList<TallyEntry> MonthTally::entries() const
 
 QByteArray MonthTally::statisticsFileContents() const
 {
-    return sorvanta::statisticsFileContents(entries());
+    qsizetype bytes = 0;
+    for (const Keyword& keyword : keywords_)
+        bytes += keyword.size + 26;
+    QByteArray contents(bytes, Qt::Uninitialized);
+    char* out = contents.data();
+    for (const quint32 id : byCount_) {
+        out = writeCountField(out, keywords_[id].count);
+        *out++ = '|';
+        const QByteArrayView keyword = spelling(id);
+        out = std::copy(keyword.begin(), keyword.end(), out);
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+    contents.truncate(out - contents.constData());
+    return contents;
 }
 
 KeywordEntries MonthTally::mostSearchedFrom(qsizetype first) const
 {
-    QList<KeywordEntries::Span> rows;
-    rows.reserve(std::max<qsizetype>(size() - first, 0));
+    first = std::clamp<qsizetype>(first, 0, size());
+    QList<KeywordEntries::Span> rows(size() - first);
+    KeywordEntries::Span* row = rows.data();
     for (qsizetype i = size() - 1; i >= first; --i)
-        rows.append(spanOf(byCount_[size_t(i)]));
+        *row++ = spanOf(byCount_[size_t(i)]);
     return KeywordEntries(spellings_, std::move(rows));
 }
 
 KeywordEntries MonthTally::alphabeticalFrom(qsizetype first) const
 {
-    std::vector<bool> shown(keywords_.size(), first <= 0);
-    for (qsizetype i = std::max<qsizetype>(first, 0); i < size(); ++i)
-        shown[byCount_[size_t(i)]] = true;
-    QList<KeywordEntries::Span> rows;
-    rows.reserve(std::max<qsizetype>(size() - first, 0));
-    for (const quint32 id : alphabetical_) {
-        if (shown[id])
-            rows.append(spanOf(id));
+    first = std::clamp<qsizetype>(first, 0, size());
+    QList<KeywordEntries::Span> rows(size() - first);
+    KeywordEntries::Span* row = rows.data();
+    if (first == 0) {
+        for (const quint32 id : alphabetical_)
+            *row++ = spanOf(id);
+    } else {
+        std::vector<bool> shown(keywords_.size(), false);
+        for (qsizetype i = first; i < size(); ++i)
+            shown[byCount_[size_t(i)]] = true;
+        for (const quint32 id : alphabetical_) {
+            if (shown[id])
+                *row++ = spanOf(id);
+        }
     }
     return KeywordEntries(spellings_, std::move(rows));
 }

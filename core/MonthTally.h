@@ -51,6 +51,7 @@ private:
     KeywordEntries::Span spanOf(quint32 id) const;
     std::optional<quint32> find(QByteArrayView line, quint64 hash) const;
     void addToSlots(quint32 id);
+    std::vector<quint32> groupedByCount(const std::vector<quint32>& ids) const;
     void respell(quint32 id, QByteArrayView line);
     std::vector<quint32>::iterator countPlace(qint64 count, QByteArrayView keyword);
     std::vector<quint32>::iterator alphabeticalPlace(QByteArrayView keyword);
