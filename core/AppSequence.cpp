@@ -2,13 +2,9 @@
 
 #include "core/AppError.h"
 #include "core/DataDir.h"
-#include "core/NavCounters.h"
-#include "core/SearchAddress.h"
 #include "core/SearchState.h"
 
 namespace sorvanta {
-
-namespace {
 
 void showTitle(WindowSide& window, const QString& title)
 {
@@ -17,7 +13,10 @@ void showTitle(WindowSide& window, const QString& title)
     window.setTrayHint(title);
 }
 
-}  // namespace
+QString searchTitle(const QString& keywords)
+{
+    return QString::fromUtf16(kTitlePrefix) + keywords;
+}
 
 void runStartup(SearchState& state, WindowSide& window, const QString& executablePath,
                 const QString& userDataDir, const DateSource& today)
@@ -41,19 +40,6 @@ void runStartup(SearchState& state, WindowSide& window, const QString& executabl
         window.reportError(error.message());
     }
     window.LoadSettings();
-}
-
-void runSearch(SearchState& state, WindowSide& window, const QString& keywords,
-               const QString& addressTemplate)
-{
-    if (keywords.isEmpty())
-        return;
-    window.navigate(BuildSearchAddress(addressTemplate, keywords));
-    state.LastTitle = QString::fromUtf16(kTitlePrefix) + keywords;
-    showTitle(window, state.LastTitle);
-    window.RecordKeyword(keywords);
-    countSearch(state);
-    window.UpdateNavButtons();
 }
 
 void runShutdown(WindowSide& window)

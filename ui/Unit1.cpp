@@ -1,9 +1,10 @@
 #include "ui/Unit1.h"
 
+#include "core/AppError.h"
 #include "core/DataDir.h"
-#include "core/KeywordRecorder.h"
 #include "core/MonthlyFiles.h"
 #include "core/NavCounters.h"
+#include "core/SearchAddress.h"
 #include "core/Settings.h"
 #include "platform/DesktopShell.h"
 #include "platform/UserDialogs.h"
@@ -397,14 +398,19 @@ void TForm1::reportError(const QString& message)
     boundary_.report(message);
 }
 
-void TForm1::navigate(const QString& address)
-{
-    WebBrowser1->Navigate(address);
-}
-
 void TForm1::Button_SearchClick()
 {
-    runSearch(state_, *this, LE_KeywordsSearch->text(), tabs_.currentAddress());
+    const QString keywords = LE_KeywordsSearch->text();
+    if (keywords.isEmpty())
+        return;
+    const QString address = BuildSearchAddress(tabs_.currentAddress(), keywords);
+    WebBrowser1->Navigate(address);
+    state_.LastTitle = searchTitle(keywords);
+    showTitle(*this, state_.LastTitle);
+    const std::optional<KeywordListContent> content = RecordKeyword(keywords);
+    showListContent(content);
+    countSearch(state_);
+    UpdateNavButtons();
 }
 
 void TForm1::LE_KeywordsSearchChange()
@@ -430,7 +436,11 @@ void TForm1::Label_SearchedClick()
 
 void TForm1::ShowKeywordList()
 {
-    const std::optional<KeywordListContent> content = view_.refresh();
+    showListContent(view_.refresh(recorder_ ? recorder_->writtenTally() : nullptr));
+}
+
+void TForm1::showListContent(const std::optional<KeywordListContent>& content)
+{
     if (!content)
         return;
     KeywordsSorted->show();
@@ -440,21 +450,25 @@ void TForm1::ShowKeywordList()
 void TForm1::KeywordsSortedClick()
 {
     view_.keepCurrentView();
-    const QListWidgetItem* chosen = KeywordsSorted->currentItem();
-    if (chosen == nullptr)
+    const std::optional<QString> chosen = KeywordsSorted->chosenText();
+    if (!chosen)
         return;
-    LE_KeywordsSearch->setText(chosen->text());
+    LE_KeywordsSearch->setText(*chosen);
     Button_SearchClick();
 }
 
-void TForm1::RecordKeyword(const QString& keyword)
+std::optional<KeywordListContent> TForm1::RecordKeyword(const QString& keyword)
 {
-    const bool listHadFocus = KeywordsSorted->hasFocus();
-    KeywordsSorted->hide();
-    KeywordRecorder(state_.KeywordsFile, state_.MostSearchedFile, order_).record(keyword);
-    ShowKeywordList();
-    if (listHadFocus && KeywordsSorted->isVisible())
-        KeywordsSorted->setFocus();
+    if (!recorder_)
+        recorder_.emplace(state_.KeywordsFile, state_.MostSearchedFile, order_);
+    try {
+        recorder_->record(keyword);
+    } catch (const AppError&) {
+        // The list waits hidden for a refresh that finds the statistics again.
+        KeywordsSorted->hide();
+        throw;
+    }
+    return view_.refresh(recorder_->writtenTally());
 }
 
 void TForm1::UpdateNavButtons()

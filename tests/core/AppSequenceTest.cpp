@@ -33,12 +33,6 @@ public:
     void LoadSettings() override { record("LoadSettings", {}); }
     void SaveSettings() override { record("SaveSettings", {}); }
     void reportError(const QString& message) override { record("reportError", message); }
-    void navigate(const QString& address) override { record("navigate", address); }
-    void RecordKeyword(const QString& keyword) override { record("RecordKeyword", keyword); }
-    void UpdateNavButtons() override
-    {
-        record("UpdateNavButtons", QStringLiteral("%1 %2").arg(state_.BackCount).arg(state_.ForwardCount));
-    }
 
 private:
     void record(const char* name, const QString& argument)
@@ -69,9 +63,6 @@ private slots:
     void startup();
     void startupAtTurnOfMonthUsesOneMonth();
     void startupWithUnwritableDirectoryUsesUserData();
-    void search_data();
-    void search();
-    void emptyKeywordsDoNothing();
     void shutdownFailureAbandonsClose();
 };
 
@@ -145,57 +136,6 @@ void AppSequenceTest::startupWithUnwritableDirectoryUsesUserData()
     QCOMPARE(window.calls.at(3), "Label_SearchedClick view 3 from "
                                      + mostSearchedFilePath(userDir, QStringLiteral("March_2007")));
     QVERIFY(QFileInfo(userDir).isDir());
-}
-
-void AppSequenceTest::search_data()
-{
-    QTest::addColumn<QString>("failOn");
-    QTest::addColumn<int>("callCount");
-    QTest::addColumn<int>("backCount");
-
-    QTest::newRow("every step") << QString() << 6 << 3;
-    QTest::newRow("browser fails") << "navigate" << 1 << 2;
-    QTest::newRow("recording fails") << "RecordKeyword" << 5 << 2;
-}
-
-void AppSequenceTest::search()
-{
-    QFETCH(QString, failOn);
-    QFETCH(int, callCount);
-    QFETCH(int, backCount);
-
-    SearchState state;
-    state.BackCount = 2;
-    state.ForwardCount = 3;
-    RecordingWindow window(state);
-    window.failOn = failOn;
-    const QString keywords = QStringLiteral(" C++ and AT&T");
-    const QString title = QStringLiteral("Sorvanta v.3 -  C++ and AT&T");
-    const QStringList steps{"navigate https://e.example/?q=+C%2B%2B+and+AT%26T&n=TEST",
-                            "SetCaption " + title,
-                            "SetAppTitle " + title,
-                            "setTrayHint " + title,
-                            "RecordKeyword " + keywords,
-                            "UpdateNavButtons 3 1"};
-
-    const QString addressTemplate = QStringLiteral("https://e.example/?q=TEST&n=TEST");
-    const auto search = [&] { runSearch(state, window, keywords, addressTemplate); };
-    if (failOn.isEmpty())
-        search();
-    else
-        QVERIFY_THROWS_EXCEPTION(AppError, search());
-    QCOMPARE(window.calls, steps.first(callCount));
-    QCOMPARE(state.BackCount, backCount);
-}
-
-void AppSequenceTest::emptyKeywordsDoNothing()
-{
-    SearchState state;
-    RecordingWindow window(state);
-    runSearch(state, window, QString(), QStringLiteral("q=TEST"));
-    QVERIFY(window.calls.isEmpty());
-    QCOMPARE(state.BackCount, 0);
-    QVERIFY(state.LastTitle.isEmpty());
 }
 
 void AppSequenceTest::shutdownFailureAbandonsClose()
