@@ -2,6 +2,7 @@
 
 #include "platform/BrowserPane.h"
 
+#include <QOpenGLWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -14,6 +15,10 @@ WebEngineWebView::WebEngineWebView(UserDialogs& dialogs, QWidget* parent) : WebV
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     setFocusPolicy(Qt::StrongFocus);
+    // The page draws through OpenGL. A window gets the surface for that only
+    // when it is made; this hidden stand-in asks for it from the start, so the
+    // engine's arrival does not remake the shown window.
+    (new QOpenGLWidget(this))->hide();
 }
 
 void WebEngineWebView::paintEvent(QPaintEvent* event)
