@@ -39,7 +39,7 @@ time_to_window() {
         exec "$1") > /dev/null 2>&1 &
     pid=$!
     for ((i = 0; i < 3000; i++)); do
-        if xdotool search --onlyvisible --pid "$pid" --name "$2" > /dev/null 2>&1; then
+        if xdotool search --all --onlyvisible --pid "$pid" --name "$2" > /dev/null 2>&1; then
             found=$(now_ms)
             break
         fi
@@ -54,14 +54,14 @@ time_to_window() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # One unmeasured start of each, so both find their files in the disk cache.
-time_to_window "$work/app/Tamrin" '^Sorvanta' > /dev/null
+time_to_window "$work/app/Tamrin" '^Sorvanta v' > /dev/null
 time_to_window "$bare" '^Bare web view$' > /dev/null
 
 printf '%6s %12s %12s %7s\n' pair program_ms bare_ms ratio
 : > "$work/program.times"
 : > "$work/bare.times"
 for ((n = 1; n <= pairs; n++)); do
-    p=$(time_to_window "$work/app/Tamrin" '^Sorvanta')
+    p=$(time_to_window "$work/app/Tamrin" '^Sorvanta v')
     b=$(time_to_window "$bare" '^Bare web view$')
     echo "$p" >> "$work/program.times"
     echo "$b" >> "$work/bare.times"

@@ -46,6 +46,17 @@ Reply replyFor(const QByteArray& path, const QByteArray& download)
         return html("Full screen",
                              "<button class=big onclick='document.documentElement.requestFullscreen()'>"
                              "Full screen</button>");
+    if (path == "/popup")
+        return html("Popup", "<button class=big onclick=\"window.open('/sign-in', 'signin', 'width=420,height=320')\">"
+                             "Sign in</button><p id=said></p><script>window.onmessage = e => "
+                             "{ document.getElementById('said').textContent = e.data; "
+                             "fetch('/opener-heard-' + e.data); }</script>");
+    if (path == "/sign-in")
+        return html("Sign in", "<button class=big onclick=\"window.opener.postMessage('signed-in', '*'); "
+                               "window.close()\">Done</button>");
+    if (path == "/notify")
+        return html("Notify", "<button class=big onclick=\"Notification.requestPermission().then("
+                              "p => fetch('/permission-' + p))\">Notify me</button>");
     if (path == "/find")
         return html("Find", "<p>A haystack with a needle, another needle and a third needle.</p>");
     if (path == "/report.bin")

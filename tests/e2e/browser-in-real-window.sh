@@ -2,7 +2,8 @@
 # The built program's browser in a real X session, against pages served on
 # 127.0.0.1: a target="_blank" link and a script's window.open load in the
 # view; a download lands in a private download folder with its bytes, beside
-# a file of the same name that it leaves alone; a page's full-screen request
+# a file of the same name that it leaves alone; a popup with a size of its
+# own opens in a window, talks to its opener and closes itself; a page's full-screen request
 # covers the screen and Esc brings the window back as it was; Ctrl+F shows the
 # find field; a self-signed HTTPS page asks before it shows.
 #
@@ -63,7 +64,7 @@ desktop_session_start "$work"
 program_pid=$!
 
 window=
-find_window() { window=$(xdotool search --onlyvisible --pid "$program_pid" --name '^Sorvanta v' 2>/dev/null | head -n 1); [[ -n "$window" ]]; }
+find_window() { window=$(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Sorvanta v' 2>/dev/null | head -n 1); [[ -n "$window" ]]; }
 wait_for 60 find_window || fail "the main window did not appear"
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 
@@ -100,6 +101,20 @@ search script-open
 wait_for 20 requested "GET /opened-by-script HTTP/1.1" || fail "window.open did not load"
 sleep 0.5
 [[ "$(visible_windows)" == "$before" ]] || fail "window.open opened a window of its own"
+
+step "a sized popup opens in a window of its own, talks to its opener and closes itself"
+search popup
+wait_for 20 requested "GET /popup HTTP/1.1" || fail "the popup page was not requested"
+popup=
+find_popup() { popup=$(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Sign in$' 2>/dev/null | head -n 1); [[ -n "$popup" ]]; }
+click_until find_popup || fail "window.open with a size showed no window"
+popup_gone() { ! xwininfo -id "$popup" 2>/dev/null | grep -q IsViewable; }
+for ((i = 0; i < 10; i++)); do
+    xdotool mousemove --window "$popup" 150 100 click 1
+    wait_for 2 requested "GET /opener-heard-signed-in HTTP/1.1" && break
+done
+requested "GET /opener-heard-signed-in HTTP/1.1" || fail "the opener did not hear from its popup"
+wait_for 10 popup_gone || fail "window.close() left the popup open"
 
 step "a download lands in the download folder under a free name"
 search report.bin
@@ -150,7 +165,14 @@ sleep 0.5
 step "a self-signed HTTPS page asks first"
 search secure ctrl+2
 box=
-find_box() { box=$(xdotool search --onlyvisible --pid "$program_pid" --name '^Sorvanta$' 2>/dev/null | head -n 1); [[ -n "$box" ]]; }
+# The question box, not the tray icon that bears the same name.
+find_box() {
+    local w
+    for w in $(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Sorvanta$' 2>/dev/null); do
+        (( $(xwininfo -id "$w" 2>/dev/null | sed -n 's/^ *Width: //p') + 0 > 100 )) && { box=$w; return 0; }
+    done
+    return 1
+}
 wait_for 30 find_box || fail "no question about the certificate"
 sleep 1
 ! requested "https GET /secure HTTP/1.1" || fail "the page was fetched before the user agreed"
