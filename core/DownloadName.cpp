@@ -2,6 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
 
 #include <utility>
 
@@ -43,6 +47,16 @@ QString freeDownloadPath(const QString& folder, const QString& suggestedName)
     for (int n = 1; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
         candidate = dir.filePath(QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(extension));
     return candidate;
+}
+
+QString downloadFolderProblem(const QString& folder)
+{
+    std::error_code failure;
+    std::filesystem::create_directories(folder.toStdU16String(), failure);
+    if (failure)
+        return QString::fromLocal8Bit(failure.message());
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".download-probe-XXXXXX")));
+    return probe.open() ? QString() : probe.errorString();
 }
 
 }  // namespace sorvanta

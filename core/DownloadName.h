@@ -9,4 +9,8 @@ namespace sorvanta {
 // Folder parts and characters a file name cannot hold are dropped first.
 QString freeDownloadPath(const QString& folder, const QString& suggestedName);
 
+// Makes `folder` where it is missing and checks that a file can be created
+// in it: empty when it can, else the system's reason why not.
+QString downloadFolderProblem(const QString& folder);
+
 }  // namespace sorvanta

@@ -132,6 +132,8 @@ void BrowserPane::openNewWindow(QWebEngineNewWindowRequest& request)
         const QRect wanted = request.requestedGeometry();
         if (!wanted.isEmpty())
             popup->resize(wanted.size());
+        // Over the window that opened it, where the user is looking.
+        popup->move(window()->geometry().center() - popup->rect().center());
         popup->show();
         return;
     }

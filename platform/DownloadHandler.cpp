@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 
@@ -18,15 +17,6 @@ namespace sorvanta {
 namespace {
 
 const QString PartSuffix = QStringLiteral(".part");
-
-// The reason the folder cannot take a file, or nothing when it can.
-QString unwritableReason(const QString& folder)
-{
-    if (!QDir().mkpath(folder))
-        return QStringLiteral("the folder cannot be created");
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".sorvanta-probe-XXXXXX")));
-    return probe.open() ? QString() : probe.errorString();
-}
 
 QString percentOf(qint64 received, qint64 total)
 {
@@ -47,7 +37,7 @@ void DownloadHandler::start(QWebEngineDownloadRequest* download)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();
-    if (const QString reason = unwritableReason(folder); !reason.isEmpty()) {
+    if (const QString reason = downloadFolderProblem(folder); !reason.isEmpty()) {
         download->cancel();
         dialogs_.error(&window_, QStringLiteral("Cannot save downloads in the folder %1: %2")
                                      .arg(QDir::toNativeSeparators(folder), reason));

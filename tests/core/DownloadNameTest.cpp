@@ -3,6 +3,7 @@
 #include "FileBytes.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +14,8 @@ class DownloadNameTest : public QObject {
 private slots:
     void picksAFreeName_data();
     void picksAFreeName();
+    void folderProblems_data();
+    void folderProblems();
 };
 
 void DownloadNameTest::picksAFreeName_data()
@@ -49,6 +52,33 @@ void DownloadNameTest::picksAFreeName()
             sorvanta::test::writeBytes(folder.filePath(name), "x");
     }
     QCOMPARE(freeDownloadPath(folder.path(), suggested), folder.filePath(expected));
+}
+
+void DownloadNameTest::folderProblems_data()
+{
+    QTest::addColumn<QString>("folder");  // under a fresh directory holding a file "taken"
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("existing") << "" << "";
+    QTest::newRow("missing, made") << "new/inner" << "";
+    QTest::newRow("a file") << "taken" << "Not a directory";
+    QTest::newRow("under a file") << "taken/inner" << "Not a directory";
+}
+
+void DownloadNameTest::folderProblems()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, problem);
+    QTemporaryDir root;
+    sorvanta::test::writeBytes(root.filePath("taken"), "x");
+    const QString path = folder.isEmpty() ? root.path() : root.filePath(folder);
+    QCOMPARE(sorvanta::downloadFolderProblem(path), problem);
+    if (problem.isEmpty()) {
+        QVERIFY(QFileInfo(path).isDir());
+        // The probe leaves nothing behind.
+        QStringList left = QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        left.removeOne("taken");
+        QCOMPARE(left, QStringList());
+    }
 }
 
 QTEST_GUILESS_MAIN(DownloadNameTest)
