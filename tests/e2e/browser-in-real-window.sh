@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The built program's browser in a real X session, against pages served on
 # 127.0.0.1: a target="_blank" link and a script's window.open load in the
-# view; a download lands in a private download folder with its bytes, beside
-# a file of the same name that it leaves alone; a popup with a size of its
-# own opens in a window, talks to its opener and closes itself; a page's full-screen request
-# covers the screen and Esc brings the window back as it was; Ctrl+F shows the
-# find field; a self-signed HTTPS page asks before it shows.
+# view; a popup with a size of its own opens in a window, talks to its opener
+# and closes itself; a download lands in a private download folder with its
+# bytes, beside a file of the same name that it leaves alone; a page's
+# full-screen request covers the screen and Esc brings the window back as it
+# was; Ctrl+F shows the find field; a self-signed HTTPS page asks before it
+# shows; a download folder that cannot be made gives an error.
 #
 # usage: browser-in-real-window.sh <built Tamrin> <browser pages server>
 set -euo pipefail
@@ -58,10 +59,13 @@ printf '%s\r\n' '[Tamrin SETTINGS]' '#_tabs=2' 'tabs_bottom=0' \
     'tab_name_2=Secure' "tab_address_2=https://127.0.0.1:$secure_port/TEST" > "$work/app/Tamrin.ini"
 
 desktop_session_start "$work"
-(cd "$work" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CACHE_HOME="$work/home/cache" \
-    XDG_CONFIG_HOME="$work/home/config" XDG_RUNTIME_DIR="$work/home" QT_QPA_PLATFORM=xcb \
-    exec "$work/app/Tamrin") > "$work/program.log" 2>&1 &
-program_pid=$!
+start_program() {
+    (cd "$work" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CACHE_HOME="$work/home/cache" \
+        XDG_CONFIG_HOME="$work/home/config" XDG_RUNTIME_DIR="$work/home" QT_QPA_PLATFORM=xcb \
+        exec "$work/app/Tamrin") >> "$work/program.log" 2>&1 &
+    program_pid=$!
+}
+start_program
 
 window=
 find_window() { window=$(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Sorvanta v' 2>/dev/null | head -n 1); [[ -n "$window" ]]; }
@@ -179,4 +183,15 @@ sleep 1
 xdotool windowactivate --sync "$box" 2>/dev/null || true
 xdotool key alt+y
 wait_for 30 requested "https GET /secure HTTP/1.1" || fail "the page did not load after Yes"
+
+step "a download folder that cannot be made says so and saves nothing"
+desktop_end_process "$program_pid"
+echo "a file where the folder should be" > "$work/home/blocked"
+echo 'XDG_DOWNLOAD_DIR="$HOME/blocked/Incoming"' > "$work/home/config/user-dirs.dirs"
+start_program
+wait_for 60 find_window || fail "the main window did not appear again"
+search report.bin
+wait_for 30 find_box || fail "no error about the download folder"
+sleep 1
+[[ "$(cat "$work/home/blocked")" == "a file where the folder should be" ]] || fail "the download touched the file"
 echo "PASS"
