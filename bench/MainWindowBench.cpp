@@ -39,12 +39,16 @@ public:
     void GoForward() override {}
     void Refresh() override {}
     void Stop() override {}
+    void setSearchEngineName(const QString&) override {}
+    bool dismissOverlay() override { return false; }
+    bool isLoading() const override { return false; }
 };
 
 class QuietDialogs : public UserDialogs {
 public:
     void information(QWidget*, const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
     void error(QWidget*, const QString& text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
+    bool question(QWidget*, const QString&) override { return false; }
 };
 
 class QuietShell : public DesktopShell {

@@ -15,4 +15,11 @@ void QtUserDialogs::error(QWidget* parent, const QString& text)
     QMessageBox::critical(parent, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok);
 }
 
+bool QtUserDialogs::question(QWidget* parent, const QString& text)
+{
+    return QMessageBox::question(parent, QGuiApplication::applicationDisplayName(), text,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
 }  // namespace sorvanta

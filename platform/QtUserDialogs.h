@@ -9,6 +9,7 @@ class QtUserDialogs : public UserDialogs {
 public:
     void information(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;
+    bool question(QWidget* parent, const QString& text) override;
 };
 
 }  // namespace sorvanta

@@ -15,6 +15,8 @@ public:
     virtual void information(QWidget* parent, const QString& text) = 0;
     // The error report: a critical box with the error's text.
     virtual void error(QWidget* parent, const QString& text) = 0;
+    // A Yes/No question with No as the default; true for Yes.
+    virtual bool question(QWidget* parent, const QString& text) = 0;
 };
 
 }  // namespace sorvanta

@@ -77,6 +77,7 @@ private:
     void buildStatisticsPanel();
     void buildQuickKeywords();
     void buildTray();
+    void bindBrowserKeys();
     void arrangeRegions();
     void setKeyboardOrder();
     void placeOnDesktop();
@@ -101,6 +102,10 @@ private:
     void NewApplication2Click();
     void Exit2Click();
     void quickKeywordClick(const QString& caption);
+    void pageSearchClick(const QString& text);
+    void focusKeywords();
+    void searchWithTab(int index);
+    void searchWithNextTab(int step);
 
     MainWindowServices services_;
     ErrorBoundary boundary_;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -41,6 +42,7 @@ class QtUserDialogsTest : public QObject {
 private slots:
     void informationHasItsTitleAndOneOkButton();
     void errorIsACriticalBoxWithTheText();
+    void questionDefaultsToNo();
 };
 
 void QtUserDialogsTest::informationHasItsTitleAndOneOkButton()
@@ -58,6 +60,27 @@ void QtUserDialogsTest::errorIsACriticalBoxWithTheText()
     QCOMPARE(seen.text, QStringLiteral("Unable to write to /x/Tamrin.ini"));
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void QtUserDialogsTest::questionDefaultsToNo()
+{
+    SeenBox seen;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    // Enter on the box presses its default button.
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+        defaultButton = box->standardButton(box->defaultButton());
+        box->defaultButton()->click();
+    });
+    QtUserDialogs dialogs;
+    const bool yes = dialogs.question(nullptr, "Allow it?");
+    QCOMPARE(seen.text, QStringLiteral("Allow it?"));
+    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
+    QCOMPARE(defaultButton, QMessageBox::No);
+    QVERIFY(!yes);
 }
 
 QTEST_MAIN(QtUserDialogsTest)

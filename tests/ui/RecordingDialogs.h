@@ -4,12 +4,19 @@
 
 #include <QStringList>
 
-// Answers every message box at once and keeps its text.
+// Answers every message box at once, each question with `answerYes`, and keeps its text.
 class RecordingDialogs : public sorvanta::UserDialogs {
 public:
     QStringList informations;
     QStringList errors;
+    QStringList questions;
+    bool answerYes = false;
 
     void information(QWidget*, const QString& text) override { informations << text; }
     void error(QWidget*, const QString& text) override { errors << text; }
+    bool question(QWidget*, const QString& text) override
+    {
+        questions << text;
+        return answerYes;
+    }
 };
