@@ -43,6 +43,12 @@ QString attribute(const QXmlStreamReader& xml, QLatin1StringView name)
 
 Description readDescription(QByteArrayView bytes)
 {
+    // Servers often send a line break before the XML declaration, which the
+    // reader would refuse.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    while (!bytes.isEmpty() && QByteArrayView(" \t\r\n").contains(bytes.front()))
+        bytes = bytes.sliced(1);
     QXmlStreamReader xml(bytes.toByteArray());
     Description description;
     int depth = 0;

@@ -74,6 +74,9 @@ void OpenSearchDescriptionTest::readsEngine_data()
         << description("<ShortName>Dict</ShortName><Url type=\"text/html; charset=UTF-8\" "
                        "template=\"https://d.example/word/{searchTerms}\"/>")
         << "Dict" << "https://d.example/word/TEST";
+    QTest::newRow("blank line before the declaration")
+        << "\r\n " + description("<ShortName>B</ShortName><Url type=\"text/html\" template=\"https://b.example/{searchTerms}\"/>")
+        << "B" << "https://b.example/TEST";
     QTest::newRow("no ShortName takes the host")
         << description("<Url type=\"text/html\" template=\"https://n.example/?q={searchTerms}\"/>")
         << "n.example" << "https://n.example/?q=TEST";
