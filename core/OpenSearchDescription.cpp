@@ -1,6 +1,7 @@
 #include "core/OpenSearchDescription.h"
 
 #include "core/AppError.h"
+#include "core/SearchAddress.h"
 
 #include <QList>
 #include <QRegularExpression>
@@ -151,7 +152,7 @@ QString fillTemplate(QString address)
         from = match.capturedEnd();
         const QString name = match.captured(1);
         if (name == QLatin1StringView("searchTerms")) {
-            filled += QStringLiteral("TEST");
+            filled += QString::fromUtf16(kPlaceholder);
             hasTerms = true;
         } else if (name == QLatin1StringView("inputEncoding") || name == QLatin1StringView("outputEncoding")) {
             filled += QStringLiteral("UTF-8");  // the browser sends and reads UTF-8

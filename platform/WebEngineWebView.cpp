@@ -1,5 +1,7 @@
 #include "platform/WebEngineWebView.h"
 
+#include "platform/PageSearchEngineProbe.h"
+
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
@@ -11,11 +13,13 @@ namespace sorvanta {
 WebEngineWebView::WebEngineWebView(QWidget* parent)
     : WebView(parent),
       profile_(new QWebEngineProfile(QStringLiteral("Sorvanta"), this)),
-      view_(new QWebEngineView(this))
+      view_(new QWebEngineView(this)),
+      searchEngines_(nullptr)
 {
     // Session cookies too, as consent banners often store their answer in one.
     profile_->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
     view_->setPage(new QWebEnginePage(profile_, view_));
+    searchEngines_ = new PageSearchEngineProbe(*view_->page());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -52,6 +56,16 @@ void WebEngineWebView::Refresh()
 void WebEngineWebView::Stop()
 {
     view_->stop();
+}
+
+QList<PageSearchEngine> WebEngineWebView::pageSearchEngines() const
+{
+    return searchEngines_->engines();
+}
+
+void WebEngineWebView::fetchDescription(const QUrl& address, DescriptionHandler done)
+{
+    searchEngines_->fetch(address, std::move(done));
 }
 
 }  // namespace sorvanta

@@ -7,6 +7,8 @@ class QWebEngineView;
 
 namespace sorvanta {
 
+class PageSearchEngineProbe;
+
 // The embedded browser on Qt WebEngine. Its profile keeps cookies and site data
 // on disk, so logins and consent choices survive a restart.
 class WebEngineWebView : public WebView {
@@ -20,10 +22,13 @@ public:
     void GoForward() override;
     void Refresh() override;
     void Stop() override;
+    QList<PageSearchEngine> pageSearchEngines() const override;
+    void fetchDescription(const QUrl& address, DescriptionHandler done) override;
 
 private:
     QWebEngineProfile* profile_;
     QWebEngineView* view_;
+    PageSearchEngineProbe* searchEngines_;
 };
 
 }  // namespace sorvanta

@@ -1,12 +1,25 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
+
+#include <functional>
 
 namespace sorvanta {
 
-// The embedded browser as the main window drives it. The program never asks it
-// anything: it only hands it addresses and the four navigation commands.
+// A search engine the page shown declares with
+// <link rel="search" type="application/opensearchdescription+xml">.
+struct PageSearchEngine {
+    QString title;
+    QUrl descriptionAddress;
+    bool operator==(const PageSearchEngine&) const = default;
+};
+
+// The embedded browser as the main window drives it: addresses, the four
+// navigation commands, and the search engines of the page it shows.
 class WebView : public QWidget {
     Q_OBJECT
 public:
@@ -17,6 +30,16 @@ public:
     virtual void GoForward() = 0;
     virtual void Refresh() = 0;
     virtual void Stop() = 0;
+
+    // The engines the page now shown declares, in page order.
+    virtual QList<PageSearchEngine> pageSearchEngines() const = 0;
+
+    // Called once with the description's bytes, or with an empty text and
+    // the reason it could not be fetched.
+    using DescriptionHandler = std::function<void(const QByteArray& text, const QString& failure)>;
+    // Fetches a description through the browser's own network stack, with the
+    // page's cookies and proxy; returns at once.
+    virtual void fetchDescription(const QUrl& address, DescriptionHandler done) = 0;
 };
 
 }  // namespace sorvanta

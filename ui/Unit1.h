@@ -3,6 +3,7 @@
 #include "core/AppSequence.h"
 #include "core/ListOrder.h"
 #include "core/SearchState.h"
+#include "core/Settings.h"
 #include "core/StatisticsView.h"
 #include "core/TabTable.h"
 #include "ui/ErrorBoundary.h"
@@ -24,6 +25,7 @@ class QVBoxLayout;
 namespace sorvanta {
 
 class ClickableLabel;
+class EngineListActions;
 class FlatToolBar;
 class KeywordList;
 class QuickKeywordLabel;
@@ -47,6 +49,10 @@ public:
     int TabCount() const { return tabs_.TabCount(); }
     // Appends a tab at the right end; false when the table is full.
     bool appendTab(const QString& caption, const QString& address);
+    // The tabs in bar order, and a new caption and address for one of them.
+    QList<TabEntry> tabEntries() const;
+    void changeTab(int index, const TabEntry& tab);
+    bool tabsBottom() const;
 
     // The start-up, search and shutdown sequences call these.
     void SetCaption(const QString& text) override;
@@ -135,6 +141,7 @@ private:
     WebView* WebBrowser1 = nullptr;
 
     TForm_AddTab* Form_AddTab = nullptr;
+    EngineListActions* engineActions_ = nullptr;
 
     TrayIconControl* TrayIcon = nullptr;
     QMenu* TrayMenu = nullptr;

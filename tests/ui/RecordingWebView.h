@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "platform/WebView.h"
 
+#include <QHash>
 #include <QStringList>
 
 // Stands in for the browser: records what the window asks of it and can fail
@@ -11,6 +12,8 @@ class RecordingWebView : public sorvanta::WebView {
 public:
     QStringList requests;  // "navigate <address>", "back", "forward", "refresh", "stop"
     bool failNext = false;
+    QList<sorvanta::PageSearchEngine> engines;  // what the page "declares"
+    QHash<QUrl, QByteArray> descriptions;      // what fetching each address gives; others fail
 
     RecordingWebView() { setFocusPolicy(Qt::StrongFocus); }
 
@@ -28,6 +31,14 @@ public:
     void GoForward() override { record(QStringLiteral("forward")); }
     void Refresh() override { record(QStringLiteral("refresh")); }
     void Stop() override { record(QStringLiteral("stop")); }
+    QList<sorvanta::PageSearchEngine> pageSearchEngines() const override { return engines; }
+    void fetchDescription(const QUrl& address, DescriptionHandler done) override
+    {
+        if (descriptions.contains(address))
+            done(descriptions.value(address), QString());
+        else
+            done({}, QStringLiteral("404 Not Found"));
+    }
 
 private:
     void record(const QString& request)
