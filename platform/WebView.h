@@ -40,6 +40,11 @@ public:
     // Fetches a description through the browser's own network stack, with the
     // page's cookies and proxy; returns at once.
     virtual void fetchDescription(const QUrl& address, DescriptionHandler done) = 0;
+
+signals:
+    // The user asked, from the page itself (its context menu), to add one of
+    // its engines; the main window then fetches it and opens Add Tab filled in.
+    void addSearchEngineRequested(const sorvanta::PageSearchEngine& engine);
 };
 
 }  // namespace sorvanta

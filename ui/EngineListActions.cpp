@@ -44,6 +44,8 @@ EngineListActions::EngineListActions(TForm1& form1, QMenu& menu, WebView& browse
     ImportTabs1 = menu.addAction(QStringLiteral("Import Tabs\u2026"));
     ImportTabs1->setObjectName(QStringLiteral("ImportTabs1"));
 
+    connect(&browser, &WebView::addSearchEngineRequested, this,
+            [this](const PageSearchEngine& engine) { boundary_.run([&] { addPageEngine(engine); }); });
     boundary_.connect(EditTab1, &QAction::triggered, this, &EngineListActions::EditTab1Click);
     boundary_.connect(ExportTabs1, &QAction::triggered, this, &EngineListActions::ExportTabs1Click);
     boundary_.connect(ImportTabs1, &QAction::triggered, this, &EngineListActions::ImportTabs1Click);

@@ -263,6 +263,17 @@ private slots:
         QCOMPARE(f.captions(), QStringList{"Books"});
         QVERIFY(f.dialogs.errors.isEmpty());
 
+        // The page's own menu asks through the browser: the same filled dialog.
+        shownName.clear();
+        f.field(f.dialog("Form_AddTab"), "LE_TabName")->clear();
+        QTimer::singleShot(0, &form, [&] {
+            TForm_AddTab* add = f.dialog("Form_AddTab");
+            shownName = f.field(add, "LE_TabName")->text();
+            f.press(add, "Button_Cancel");
+        });
+        emit f.browser->addSearchEngineRequested(f.browser->engines[0]);
+        QCOMPARE(shownName, QStringLiteral("Books"));
+
         // Another page declares nothing: the offer goes.
         f.browser->engines.clear();
         menu = f.openMenu(QPoint(50, 10));
