@@ -21,7 +21,7 @@ bool looksLikeXml(QByteArrayView bytes)
     return text.startsWith('<');
 }
 
-QString count(int n, const char* one, const char* many)
+QString counted(int n, const char* one, const char* many)
 {
     return QStringLiteral("%1 %2").arg(n).arg(QLatin1StringView(n == 1 ? one : many));
 }
@@ -66,7 +66,7 @@ ImportPlan planImport(const QStringList& addressesOnBar, const QList<TabEntry>& 
 
 QString importSummary(const ImportPlan& plan)
 {
-    QString text = count(static_cast<int>(plan.added.size()), "tab added", "tabs added");
+    QString text = counted(static_cast<int>(plan.added.size()), "tab added", "tabs added");
     if (plan.alreadyOnBar > 0)
         text += QStringLiteral(", %1 skipped (already on the bar)").arg(plan.alreadyOnBar);
     if (plan.noRoom > 0)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -41,6 +42,8 @@ class QtUserDialogsTest : public QObject {
 private slots:
     void informationHasItsTitleAndOneOkButton();
     void errorIsACriticalBoxWithTheText();
+    void questionDefaultsToNo_data();
+    void questionDefaultsToNo();
 };
 
 void QtUserDialogsTest::informationHasItsTitleAndOneOkButton()
@@ -58,6 +61,36 @@ void QtUserDialogsTest::errorIsACriticalBoxWithTheText()
     QCOMPARE(seen.text, QStringLiteral("Unable to write to /x/Tamrin.ini"));
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void QtUserDialogsTest::questionDefaultsToNo_data()
+{
+    QTest::addColumn<bool>("pressYes");  // else Enter takes the default button
+    QTest::newRow("Enter") << false;
+    QTest::newRow("Yes") << true;
+}
+
+void QtUserDialogsTest::questionDefaultsToNo()
+{
+    QFETCH(bool, pressYes);
+    QMessageBox::StandardButtons buttons;
+    bool defaultIsNo = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        buttons = box->standardButtons();
+        defaultIsNo = box->defaultButton() == static_cast<QAbstractButton*>(box->button(QMessageBox::No));
+        if (pressYes)
+            box->button(QMessageBox::Yes)->click();
+        else
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    QtUserDialogs dialogs;
+    const bool answer = dialogs.question(nullptr, QStringLiteral("Keep it anyway?"));
+    QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+    QVERIFY(defaultIsNo);
+    QCOMPARE(answer, pressYes);
 }
 
 QTEST_MAIN(QtUserDialogsTest)
