@@ -22,8 +22,7 @@ const QUrl kBase(QStringLiteral("https://www.example.org/static/osd.xml"));
 QByteArray description(const QByteArray& body)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<OpenSearchDescription xmlns=\"http://a9.com/-/spec/opensearch/1.1/\" "
-           "xmlns:moz=\"http://www.mozilla.org/2006/browser/search/\">\n"
+           "<OpenSearchDescription xmlns:ext=\"urn:example:extensions\">\n"
         + body + "\n</OpenSearchDescription>\n";
 }
 
@@ -42,7 +41,7 @@ void OpenSearchDescriptionTest::readsEngine_data()
                        "template=\"https://w.example/api?action=opensearch&amp;search={searchTerms}\"/>\n"
                        "  <Url type=\"text/html\" method=\"get\" "
                        "template=\"https://w.example/w/index.php?title=Special:Search&amp;search={searchTerms}\"/>\n"
-                       "  <moz:SearchForm>https://w.example/wiki/Special:Search</moz:SearchForm>")
+                       "  <ext:SearchForm>https://w.example/wiki/Special:Search</ext:SearchForm>")
         << "Wiki (en)" << "https://w.example/w/index.php?title=Special:Search&search=TEST";
     QTest::newRow("relative template, no method")
         << description("<ShortName>Shop</ShortName><Url type=\"text/html\" template=\"/search?q={searchTerms}\"/>")
@@ -65,7 +64,7 @@ void OpenSearchDescriptionTest::readsEngine_data()
                        "<Url type=\"text/html\" method=\"GET\" template=\"https://t.example/get?q={searchTerms}\"/>")
         << "Two" << "https://t.example/get?q=TEST";
     QTest::newRow("Param children")
-        << QByteArray("<SearchPlugin xmlns=\"http://www.mozilla.org/2006/browser/search/\">"
+        << QByteArray("<SearchPlugin xmlns=\"urn:example:plugins\">"
                       "<ShortName> Old  plugin </ShortName><Url type=\"text/html\" method=\"GET\" "
                       "template=\"https://o.example/s\"><Param name=\"q\" value=\"{searchTerms}\"/>"
                       "<Param name=\"src\" value=\"osd\"/></Url></SearchPlugin>")

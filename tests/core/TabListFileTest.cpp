@@ -86,8 +86,7 @@ void TabListFileTest::readsFile_data()
                                    << engines(1, 2);
     QTest::newRow("settings file with no tabs") << QByteArray("[Tamrin SETTINGS]\n#_tabs=0\n") << TabList{};
     QTest::newRow("OpenSearch description")
-        << QByteArray("\xEF\xBB\xBF  <?xml version=\"1.0\"?>\n<OpenSearchDescription "
-                      "xmlns=\"http://a9.com/-/spec/opensearch/1.1/\"><ShortName>E1</ShortName>"
+        << QByteArray("\xEF\xBB\xBF  <?xml version=\"1.0\"?>\n<OpenSearchDescription><ShortName>E1</ShortName>"
                       "<Url type=\"text/html\" template=\"http://127.0.0.1/1?q={searchTerms}\"/>"
                       "</OpenSearchDescription>")
         << engines(1, 1);

@@ -41,7 +41,7 @@ cat > "$work/site/results.html" <<'PAGE'
 PAGE
 cat > "$work/site/osd.xml" <<'DESCRIPTION'
 <?xml version="1.0" encoding="UTF-8"?>
-<OpenSearchDescription xmlns="http://a9.com/-/spec/opensearch/1.1/">
+<OpenSearchDescription>
   <ShortName>Books</ShortName>
   <Url type="text/html" method="get" template="/find?q={searchTerms}&amp;page={startPage?}"/>
 </OpenSearchDescription>

@@ -174,7 +174,7 @@ private slots:
             << "2 tabs added, 1 skipped (already on the bar)."
             << QStringList{"Alpha", "Beta", "Gamma", "Delta", "Eps"};
         QTest::newRow("description")
-            << QByteArray("<OpenSearchDescription xmlns=\"http://a9.com/-/spec/opensearch/1.1/\"><ShortName>Zed"
+            << QByteArray("<OpenSearchDescription><ShortName>Zed"
                           "</ShortName><Url type=\"text/html\" template=\"http://127.0.0.1/z?q={searchTerms}\"/>"
                           "</OpenSearchDescription>")
             << "1 tab added." << QStringList{"Alpha", "Beta", "Gamma", "Zed"};
@@ -240,7 +240,7 @@ private slots:
         const QUrl description(QStringLiteral("http://127.0.0.1:8080/osd.xml"));
         f.browser->engines = {{QStringLiteral("Local Books"), description}};
         f.browser->descriptions[description]
-            = "<OpenSearchDescription xmlns=\"http://a9.com/-/spec/opensearch/1.1/\"><ShortName>Books</ShortName>"
+            = "<OpenSearchDescription><ShortName>Books</ShortName>"
               "<Url type=\"text/html\" template=\"/find?q={searchTerms}&amp;page={startPage?}\"/>"
               "</OpenSearchDescription>";
 
