@@ -88,8 +88,11 @@ void PageSearchEngineProbe::fetch(const QUrl& address, WebView::DescriptionHandl
             done({}, QStringLiteral("the page gave no answer"));
             return;
         }
-        if (answer[0].toInt() != 200) {
-            done({}, QStringLiteral("%1 %2").arg(answer[0].toInt()).arg(answer[1].toString()).trimmed());
+        const int status = answer[0].toInt();
+        if (status != 200) {
+            // Status 0: refused before any answer, e.g. another site that allows no reading.
+            done({}, status == 0 ? answer[1].toString()
+                                 : QStringLiteral("%1 %2").arg(status).arg(answer[1].toString()).trimmed());
             return;
         }
         done(bytesOf(answer[1].toString()), QString());

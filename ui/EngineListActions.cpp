@@ -92,7 +92,9 @@ void EngineListActions::addPageEngine(const PageSearchEngine& engine)
                                    .arg(address.toDisplayString(), failure));
             }
             alive->addDialog_.fill(parseOpenSearchDescription(text, address));
-            alive->addDialog_.exec();
+            // The answer may come while the dialog is already open; it then just shows the engine.
+            if (!alive->addDialog_.isVisible())
+                alive->addDialog_.exec();
         });
     });
 }
