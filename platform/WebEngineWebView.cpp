@@ -38,6 +38,7 @@ void WebEngineWebView::startEngine()
     pane_->setSearchEngineName(engineName_);
     connect(pane_, &BrowserPane::searchRequested, this, &WebView::searchRequested);
     connect(pane_, &BrowserPane::openLinkExternally, this, &WebView::openLinkExternally);
+    connect(pane_, &BrowserPane::addSearchEngineRequested, this, &WebView::addSearchEngineRequested);
     layout()->addWidget(pane_);
     setFocusProxy(pane_);
     if (hadFocus)
@@ -95,6 +96,19 @@ bool WebEngineWebView::dismissOverlay()
 bool WebEngineWebView::isLoading() const
 {
     return !pendingAddress_.isEmpty() || (pane_ && pane_->isLoading());
+}
+
+QList<PageSearchEngine> WebEngineWebView::pageSearchEngines() const
+{
+    return pane_ ? pane_->searchEngines() : QList<PageSearchEngine>();
+}
+
+void WebEngineWebView::fetchDescription(const QUrl& address, DescriptionHandler done)
+{
+    if (pane_)
+        pane_->fetchDescription(address, std::move(done));
+    else
+        done({}, QStringLiteral("The browser is still starting."));
 }
 
 }  // namespace sorvanta

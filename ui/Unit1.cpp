@@ -11,6 +11,7 @@
 #include "platform/WebView.h"
 #include "ui/ClickableLabel.h"
 #include "ui/EditLabel.h"
+#include "ui/EngineListActions.h"
 #include "ui/FlatMenu.h"
 #include "ui/FlatToolBar.h"
 #include "ui/GradientButton.h"
@@ -100,7 +101,9 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
     bindBrowserKeys();
 
     FormCreate();
-    Form_AddTab = new TForm_AddTab(*this, *services_.dialogs, *services_.shell, this);
+    Form_AddTab = new TForm_AddTab(*this, *services_.dialogs, *services_.shell, TForm_AddTab::Purpose::Add, this);
+    engineActions_ = new EngineListActions(*this, *TabBar_Menu, *WebBrowser1, *Form_AddTab, *services_.dialogs,
+                                           *services_.shell);
 }
 
 TForm1::~TForm1()
@@ -222,7 +225,10 @@ void TForm1::buildTabBar()
 
     for (QWidget* bar : {TabBarDock, static_cast<QWidget*>(TabBar)})
         connect(bar, &QWidget::customContextMenuRequested, this,
-                [this, bar](const QPoint& at) { TabBar_Menu->popup(bar->mapToGlobal(at)); });
+                [this, bar](const QPoint& at) {
+                    engineActions_->prepare(bar == TabBar ? TabBar->tabAt(at) : -1);
+                    TabBar_Menu->popup(bar->mapToGlobal(at));
+                });
     boundary_.connect(TabBar, &SearchTabBar::pressed, this, &TForm1::TabBarClick);
     boundary_.connect(AddTab1, &QAction::triggered, this, &TForm1::AddTab1Click);
     // The address table follows the bar, so every tab keeps its own engine.
@@ -416,6 +422,25 @@ bool TForm1::appendTab(const QString& caption, const QString& address)
         return false;
     TabBar->appendTab(caption);
     return true;
+}
+
+QList<TabEntry> TForm1::tabEntries() const
+{
+    QList<TabEntry> entries;
+    for (int i = 0; i < tabs_.TabCount(); ++i)
+        entries.append({tabs_.caption(i), tabs_.address(i)});
+    return entries;
+}
+
+void TForm1::changeTab(int index, const TabEntry& tab)
+{
+    tabs_.change(index, tab.caption, tab.address);
+    TabBar->setCaption(index, tab.caption);
+}
+
+bool TForm1::tabsBottom() const
+{
+    return CB_TabBarPosition->isChecked();
 }
 
 void TForm1::SetCaption(const QString& text)
@@ -634,9 +659,8 @@ void TForm1::LoadSettings()
 void TForm1::SaveSettings()
 {
     TabSettings settings;
-    for (int i = 0; i < tabs_.TabCount(); ++i)
-        settings.tabs.append({tabs_.caption(i), tabs_.address(i)});
-    settings.tabsBottom = CB_TabBarPosition->isChecked();
+    settings.tabs = tabEntries();
+    settings.tabsBottom = tabsBottom();
     settings.savedTabCount = tabs_.TabCount();
     state_.SavedTabCount = settings.savedTabCount;
     saveSettings(settingsPathIn(state_.DataDir, services_.executablePath), settings);
