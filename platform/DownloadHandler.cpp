@@ -43,6 +43,10 @@ DownloadHandler::DownloadHandler(QWebEngineProfile& profile, StatusBubble& bubbl
     : QObject(&profile), bubble_(bubble), notice_(notice), dialogs_(dialogs), window_(window)
 {
     connect(&profile, &QWebEngineProfile::downloadRequested, this, &DownloadHandler::start);
+    connect(&notice_, &DownloadNotice::cancelRequested, this, [this] {
+        if (latest_)
+            latest_->cancel();
+    });
 }
 
 void DownloadHandler::start(QWebEngineDownloadRequest* download)
@@ -62,8 +66,11 @@ void DownloadHandler::start(QWebEngineDownloadRequest* download)
     download->setDownloadFileName(QFileInfo(partPath).fileName());
 
     connect(download, &QWebEngineDownloadRequest::receivedBytesChanged, this, [this, download, finalName] {
-        bubble_.flash(QStringLiteral("Downloading %1… %2")
-                          .arg(finalName, percentOf(download->receivedBytes(), download->totalBytes())));
+        const QString progress = QStringLiteral("Downloading \"%1\"… %2")
+                                     .arg(finalName, percentOf(download->receivedBytes(), download->totalBytes()));
+        bubble_.flash(progress);
+        if (download == latest_)
+            notice_.showProgress(progress);
     });
     // An interrupted download counts as ended: the engine would only try it
     // again and again without saying so.
@@ -74,7 +81,10 @@ void DownloadHandler::start(QWebEngineDownloadRequest* download)
                     finish(download, finalName);
             });
     download->accept();
-    bubble_.flash(QStringLiteral("Downloading %1…").arg(finalName));
+    latest_ = download;
+    const QString starting = QStringLiteral("Downloading \"%1\"…").arg(finalName);
+    bubble_.flash(starting);
+    notice_.showProgress(starting);
 }
 
 void DownloadHandler::finish(QWebEngineDownloadRequest* download, const QString& finalName)

@@ -59,7 +59,7 @@ Reply replyFor(const QByteArray& path, const QByteArray& download)
                               "p => fetch('/permission-' + p))\">Notify me</button>");
     if (path == "/find")
         return html("Find", "<p>A haystack with a needle, another needle and a third needle.</p>");
-    if (path == "/report.bin" || path == "/broken.bin")
+    if (path == "/report.bin" || path == "/broken.bin" || path == "/stalled.bin")
         return {"application/octet-stream", download,
                 "Content-Disposition: attachment; filename=\"" + path.mid(1) + "\"\r\n"};
     return html(path, "<h1>" + QString::fromUtf8(path).toHtmlEscaped().toUtf8() + "</h1>");
@@ -87,12 +87,14 @@ void serve(QTcpServer& server, const QString& logPath, const QByteArray& downloa
                 appendLine(logPath, scheme + requestLine);
                 const QByteArray path = requestLine.split(' ').value(1);
                 const Reply reply = replyFor(path, download);
-                // A download that breaks off: a tenth of what the header promised, then the end.
+                // A download that breaks off: a tenth of what the header promised, then
+                // the end. One that stalls: a tenth, then nothing until the browser goes.
                 const bool breakOff = path == "/broken.bin";
+                const bool partOnly = breakOff || path == "/stalled.bin";
                 socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + reply.type + "\r\nContent-Length: "
                               + QByteArray::number(reply.body.size()) + "\r\n" + reply.extraHeaders
                               + "Cache-Control: no-store\r\n\r\n"
-                              + (breakOff ? reply.body.left(reply.body.size() / 10) : reply.body));
+                              + (partOnly ? reply.body.left(reply.body.size() / 10) : reply.body));
                 if (breakOff)
                     socket->disconnectFromHost();
             });
