@@ -2,6 +2,7 @@
 
 #include "platform/BrowserPane.h"
 
+#include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -17,8 +18,10 @@ WebEngineWebView::WebEngineWebView(UserDialogs& dialogs, QWidget* parent) : WebV
     setFocusPolicy(Qt::StrongFocus);
     // The page draws through OpenGL. A window gets the surface for that only
     // when it is made; this hidden stand-in asks for it from the start, so the
-    // engine's arrival does not remake the shown window.
-    (new QOpenGLWidget(this))->hide();
+    // engine's arrival does not remake the shown window. Only where OpenGL
+    // runs: the shared context exists then.
+    if (QOpenGLContext::globalShareContext() != nullptr)
+        (new QOpenGLWidget(this))->hide();
 }
 
 void WebEngineWebView::paintEvent(QPaintEvent* event)
