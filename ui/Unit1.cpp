@@ -409,7 +409,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::FormKeyDown(int key)
 {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+    // Enter typed into the page belongs to the page's own form.
+    const bool inPage = WebBrowser1->isAncestorOf(QApplication::focusWidget());
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !inPage)
         Button_SearchClick();
     // The page still sees the key; Stop acts only when nothing else took it.
     if (key == Qt::Key_Escape && !WebBrowser1->dismissOverlay() && WebBrowser1->isLoading())
