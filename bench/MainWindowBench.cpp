@@ -137,10 +137,19 @@ private:
     qsizetype searches_ = 0;
 };
 
+// Warnings of the offscreen platform about the tray and window hints would
+// bury the figures; errors still show.
+void onlyErrors(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(onlyErrors);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const ListOrder order;
