@@ -28,7 +28,8 @@ void KeywordRecorder::record(const QString& keyword)
     log_.readAll(logBytes_);
     catchUp(logBytes_);
     written_ = FileStamp{};  // a failed write may leave another file in place
-    statistics_.write(tally_.statisticsFileContents());
+    tally_.statisticsFileContents(statisticsBytes_);
+    statistics_.write(statisticsBytes_);
     written_ = FileStamp::of(statisticsPath_);
 }
 

@@ -174,14 +174,25 @@ QList<TallyEntry> MonthTally::entries() const
     return tally;
 }
 
-QByteArray MonthTally::statisticsFileContents() const
+void MonthTally::statisticsFileContents(QByteArray& into) const
 {
     qsizetype bytes = 0;
     for (const Keyword& keyword : keywords_)
         bytes += keyword.size + 26;
-    QByteArray contents(bytes, Qt::Uninitialized);
-    char* out = contents.data();
-    for (const quint32 id : byCount_) {
+    into.resize(std::max(bytes, into.capacity()));
+    char* out = into.data();
+    // The entries lie scattered in memory: fetch a few ahead.
+    constexpr size_t ahead = 8;
+    for (size_t i = 0; i < byCount_.size(); ++i) {
+#if defined(__GNUC__) || defined(__clang__)
+        if (i + ahead < byCount_.size()) {
+            const Keyword& next = keywords_[byCount_[i + ahead]];
+            __builtin_prefetch(spellings_.constData() + next.start);
+            if (i + 2 * ahead < byCount_.size())
+                __builtin_prefetch(&keywords_[byCount_[i + 2 * ahead]]);
+        }
+#endif
+        const quint32 id = byCount_[i];
         out = writeCountField(out, keywords_[id].count);
         *out++ = '|';
         const QByteArrayView keyword = spelling(id);
@@ -189,8 +200,7 @@ QByteArray MonthTally::statisticsFileContents() const
         *out++ = '\r';
         *out++ = '\n';
     }
-    contents.truncate(out - contents.constData());
-    return contents;
+    into.resize(out - into.constData());
 }
 
 KeywordEntries MonthTally::mostSearchedFrom(qsizetype first) const

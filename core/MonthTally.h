@@ -32,7 +32,8 @@ public:
     // keywords point into the tally and hold until its next change.
     QList<TallyEntry> entries() const;
 
-    QByteArray statisticsFileContents() const;
+    // The statistics file's bytes, into `into`, whose room is kept for the next time.
+    void statisticsFileContents(QByteArray& into) const;
 
     // The keywords of the entries from `first` on, most searched first.
     KeywordEntries mostSearchedFrom(qsizetype first) const;
