@@ -61,6 +61,12 @@ void writeFile(const QString& path, const QByteArray& bytes)
         qFatal("cannot write %s", qPrintable(path));
 }
 
+QByteArray loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray("unknown");
+}
+
 double median(std::vector<double> samples)
 {
     std::sort(samples.begin(), samples.end());
@@ -183,5 +189,6 @@ int main(int argc, char** argv)
                     median(figures.firstSearch), median(figures.laterSearch), median(figures.viewSwitch));
         std::fflush(stdout);
     }
+    std::printf("\nload average %s\n", loadAverage().constData());
     return 0;
 }
