@@ -28,8 +28,7 @@ void KeywordRecorder::record(const QString& keyword)
     log_.readAll(logBytes_);
     catchUp(logBytes_);
     written_ = FileStamp{};  // a failed write may leave another file in place
-    tally_.statisticsFileContents(statisticsBytes_);
-    statistics_.write(statisticsBytes_);
+    statistics_.write(tally_.statisticsFileContents());
     written_ = FileStamp::of(statisticsPath_);
 }
 
