@@ -24,7 +24,17 @@ KeywordRecorder::KeywordRecorder(const QString& keywordsFile, const QString& mos
 
 void KeywordRecorder::record(const QString& keyword)
 {
+    logSearch(keyword);
+    updateStatistics();
+}
+
+void KeywordRecorder::logSearch(const QString& keyword)
+{
     log_.append(keyword);
+}
+
+void KeywordRecorder::updateStatistics()
+{
     log_.readAll(logBytes_);
     catchUp(logBytes_);
     written_ = FileStamp{};  // a failed write may leave another file in place

@@ -22,6 +22,10 @@ public:
 
     // Throws AppError at the first failing file step.
     void record(const QString& keyword);
+    // The two halves of record(), for a caller that tells their failures apart:
+    // the log's append, then the tally and the statistics file.
+    void logSearch(const QString& keyword);
+    void updateStatistics();
 
     // The tally while the statistics file is still the one record() last
     // wrote; nullptr once anything else may have changed or removed it.

@@ -530,8 +530,9 @@ std::optional<KeywordListContent> TForm1::RecordKeyword(const QString& keyword)
 {
     if (!recorder_)
         recorder_.emplace(state_.KeywordsFile, state_.MostSearchedFile, order_);
+    recorder_->logSearch(keyword);  // a log that takes nothing leaves the list as it was
     try {
-        recorder_->record(keyword);
+        recorder_->updateStatistics();
     } catch (const AppError&) {
         // The list waits hidden for a refresh that finds the statistics again.
         KeywordsSorted->hide();

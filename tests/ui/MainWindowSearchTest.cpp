@@ -242,6 +242,31 @@ private slots:
         QVERIFY(f.form.isVisible());
     }
 
+    void failedRecordingHidesTheListOnlyOnceTheLogTookTheSearch_data()
+    {
+        QTest::addColumn<bool>("logFails");  // else the statistics file cannot be replaced
+        QTest::newRow("log cannot take the line") << true;
+        QTest::newRow("statistics cannot be written") << false;
+    }
+    void failedRecordingHidesTheListOnlyOnceTheLogTookTheSearch()
+    {
+        QFETCH(bool, logFails);
+        SearchFixture f(QStringLiteral("first"));
+        f.searchButton()->click();
+        const QString broken = logFails ? f.keywordLogPath() : f.statisticsPath();
+        QVERIFY(QFile::remove(broken));
+        QVERIFY(QDir().mkdir(broken));
+
+        f.field()->setText(QStringLiteral("second"));
+        f.searchButton()->click();
+
+        QCOMPARE(f.dialogs.errors.size(), 1);
+        auto* list = f.find<QListView>("KeywordsSorted");
+        QCOMPARE(list->isVisible(), logFails);
+        QCOMPARE(list->model()->rowCount(), 1);
+        QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("first"));
+    }
+
     void launchesGoThroughTheDesktop()
     {
         SearchFixture f;
