@@ -14,6 +14,7 @@ namespace {
 constexpr QByteArrayView kSection("Tamrin SETTINGS");
 constexpr QByteArrayView kTabCountKey("#_tabs");
 constexpr QByteArrayView kTabsBottomKey("tabs_bottom");
+constexpr QByteArrayView kHistoryPausedKey("history_paused");
 
 QByteArray tabNameKey(int number)
 {
@@ -60,6 +61,18 @@ void saveSettings(const QString& path, const TabSettings& settings)
         ini.write(kSection, tabNameKey(number), tab.caption.toLocal8Bit());
         ini.write(kSection, tabAddressKey(number), tab.address.toLocal8Bit());
     }
+    ini.save(path);
+}
+
+bool loadHistoryPaused(const QString& path)
+{
+    return IniFile::load(path).readBool(kSection, kHistoryPausedKey, false);
+}
+
+void saveHistoryPaused(const QString& path, bool paused)
+{
+    IniFile ini = IniFile::loadForUpdate(path);
+    ini.write(kSection, kHistoryPausedKey, paused ? "1" : "0");
     ini.save(path);
 }
 

@@ -31,4 +31,12 @@ TabSettings loadSettings(const QString& path);
 // "Unable to write to <path>" with the system's reason.
 void saveSettings(const QString& path, const TabSettings& settings);
 
+// "history_paused" in the same section: non-zero stops recording searches;
+// absent or 0 records them.
+bool loadHistoryPaused(const QString& path);
+
+// Writes "history_paused" at once ("1" or "0"), keeping every other line, so
+// the choice survives however the program ends. Throws AppError like saveSettings.
+void saveHistoryPaused(const QString& path, bool paused);
+
 }  // namespace sorvanta

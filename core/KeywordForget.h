@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace sorvanta {
+
+// The log's bytes without the lines the tally counts as `keyword` (equal once
+// letters A-Z are folded); every other line keeps its bytes and its line end.
+struct ForgetResult {
+    QByteArray kept;
+    qsizetype removed = 0;  // lines dropped
+};
+ForgetResult withoutKeyword(QByteArrayView log, QByteArrayView keyword);
+
+// Removes every search of `keyword` from the log at `logPath`, replacing the
+// file atomically; returns the number of lines removed (0: the file is left
+// alone). Lines other copies append meanwhile are kept. Throws AppError naming
+// the log and the system's reason, the log then being unchanged.
+qsizetype forgetKeyword(const QString& logPath, const QString& keyword);
+
+}  // namespace sorvanta
