@@ -1,7 +1,10 @@
 #include "platform/QtUserDialogs.h"
 
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+
+#include <algorithm>
 
 namespace sorvanta {
 
@@ -13,6 +16,22 @@ void QtUserDialogs::information(QWidget* parent, const QString& text)
 void QtUserDialogs::error(QWidget* parent, const QString& text)
 {
     QMessageBox::critical(parent, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok);
+}
+
+bool QtUserDialogs::question(QWidget* parent, const QString& text)
+{
+    return QMessageBox::question(parent, QGuiApplication::applicationDisplayName(), text,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+UserDialogs::SaveChoice QtUserDialogs::saveFile(QWidget* parent, const QString& caption,
+                                                const QString& suggestedPath, const QStringList& filters)
+{
+    QString picked = filters.value(0);
+    const QString path = QFileDialog::getSaveFileName(parent, caption, suggestedPath,
+                                                      filters.join(QStringLiteral(";;")), &picked);
+    return {path, int(std::max<qsizetype>(0, filters.indexOf(picked)))};
 }
 
 }  // namespace sorvanta

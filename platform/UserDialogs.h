@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -15,6 +16,17 @@ public:
     virtual void information(QWidget* parent, const QString& text) = 0;
     // The error report: a critical box with the error's text.
     virtual void error(QWidget* parent, const QString& text) = 0;
+    // A question with Yes and No, No being the default; true for Yes.
+    virtual bool question(QWidget* parent, const QString& text) = 0;
+
+    // Where to save a file: the path chosen and which of `filters` was picked,
+    // or an empty path when the user cancels.
+    struct SaveChoice {
+        QString path;
+        int filter = 0;
+    };
+    virtual SaveChoice saveFile(QWidget* parent, const QString& caption, const QString& suggestedPath,
+                                const QStringList& filters) = 0;
 };
 
 }  // namespace sorvanta

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -41,6 +42,8 @@ class QtUserDialogsTest : public QObject {
 private slots:
     void informationHasItsTitleAndOneOkButton();
     void errorIsACriticalBoxWithTheText();
+    void questionDefaultsToNo_data();
+    void questionDefaultsToNo();
 };
 
 void QtUserDialogsTest::informationHasItsTitleAndOneOkButton()
@@ -58,6 +61,38 @@ void QtUserDialogsTest::errorIsACriticalBoxWithTheText()
     QCOMPARE(seen.text, QStringLiteral("Unable to write to /x/Tamrin.ini"));
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void QtUserDialogsTest::questionDefaultsToNo_data()
+{
+    QTest::addColumn<int>("press");  // 0: Enter on the default button
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Enter") << 0 << false;
+    QTest::newRow("Yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("No") << int(QMessageBox::No) << false;
+}
+
+void QtUserDialogsTest::questionDefaultsToNo()
+{
+    QFETCH(int, press);
+    QFETCH(bool, answer);
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        text = box->text();
+        buttons = box->standardButtons();
+        if (press == 0)
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            box->button(QMessageBox::StandardButton(press))->click();
+    });
+    QtUserDialogs dialogs;
+    QCOMPARE(dialogs.question(nullptr, QStringLiteral("Remove it?")), answer);
+    QCOMPARE(text, QStringLiteral("Remove it?"));
+    QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
 }
 
 QTEST_MAIN(QtUserDialogsTest)

@@ -9,7 +9,21 @@ class RecordingDialogs : public sorvanta::UserDialogs {
 public:
     QStringList informations;
     QStringList errors;
+    QStringList questions;
+    bool answer = false;  // to every question
+    QStringList saveCaptions;
+    SaveChoice saveAnswer;  // to every save question
 
     void information(QWidget*, const QString& text) override { informations << text; }
     void error(QWidget*, const QString& text) override { errors << text; }
+    bool question(QWidget*, const QString& text) override
+    {
+        questions << text;
+        return answer;
+    }
+    SaveChoice saveFile(QWidget*, const QString& caption, const QString&, const QStringList&) override
+    {
+        saveCaptions << caption;
+        return saveAnswer;
+    }
 };
