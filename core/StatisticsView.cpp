@@ -70,7 +70,12 @@ void StatisticsView::keepCurrentView()
 
 std::optional<KeywordListContent> StatisticsView::refresh()
 {
-    const StatisticsFile file(state_.MostSearchedFile);
+    return refreshFrom(state_.MostSearchedFile);
+}
+
+std::optional<KeywordListContent> StatisticsView::refreshFrom(const QString& statisticsPath)
+{
+    const StatisticsFile file(statisticsPath);
     if (!file.exists())
         return std::nullopt;
     const QByteArray contents = file.readAll();

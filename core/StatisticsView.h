@@ -41,6 +41,9 @@ public:
     // the file exists but cannot be read.
     std::optional<KeywordListContent> refresh();
 
+    // The same for another month's statistics file.
+    std::optional<KeywordListContent> refreshFrom(const QString& statisticsPath);
+
 private:
     static QByteArrayView keywordOf(QByteArrayView statisticsLine);
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/AppSequence.h"
+#include "core/KeywordSuggestions.h"
 #include "core/ListOrder.h"
 #include "core/SearchState.h"
+#include "core/StatisticsMonth.h"
 #include "core/StatisticsView.h"
 #include "core/TabTable.h"
 #include "ui/ErrorBoundary.h"
@@ -11,10 +13,12 @@
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QCheckBox;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -26,10 +30,13 @@ namespace sorvanta {
 class ClickableLabel;
 class FlatToolBar;
 class KeywordList;
+class MonthBar;
 class QuickKeywordLabel;
 class SearchTabBar;
+class SuggestionPopup;
 class TForm_AddTab;
 class TrayIconControl;
+class TrendsWindow;
 class WebView;
 
 // The main window: tool bar, keyword panel, tab bar, statistics panel and the
@@ -99,6 +106,19 @@ private:
     void Exit2Click();
     void quickKeywordClick(const QString& caption);
 
+    // Keyword history: suggestions, earlier months, trends, forget, pause, export.
+    void buildHistoryMenu();
+    void LE_KeywordsSearchEdited();
+    void CB_MonthChange();
+    void refreshMonths();
+    void showKeywordsMenu(const QPoint& globalPos, const std::optional<QString>& keyword);
+    void Forget1Click();
+    void PauseHistoryClick(bool paused);
+    void applyHistoryPaused(bool paused);
+    void ExportStatistics1Click();
+    void Trends1Click();
+    bool showingCurrentMonth() const;
+
     MainWindowServices services_;
     ErrorBoundary boundary_;
     SearchState state_;
@@ -132,6 +152,21 @@ private:
     KeywordList* KeywordsSorted = nullptr;
     std::array<QuickKeywordLabel*, 10> QuickKeywords{};  // L_01 to L_10, hidden and disabled
 
+    MonthBar* MonthSelector = nullptr;
+    QLabel* Label_HistoryPaused = nullptr;
+    QMenu* KeywordsSorted_Menu = nullptr;
+    QAction* Forget1 = nullptr;
+    QAction* PauseHistory1 = nullptr;
+    QAction* ExportStatistics1 = nullptr;
+    QAction* Trends1 = nullptr;
+    std::optional<QString> menuKeyword_;  // the entry the menu was opened on
+    SuggestionPopup* Suggestions = nullptr;
+    TrendsWindow* Form_Trends = nullptr;
+    KeywordSuggestions suggestions_;
+    bool suggestionsStale_ = true;  // built again at the next keystroke
+    StatisticsMonth currentMonth_;
+    bool historyPaused_ = false;
+
     WebView* WebBrowser1 = nullptr;
 
     TForm_AddTab* Form_AddTab = nullptr;
@@ -139,6 +174,7 @@ private:
     TrayIconControl* TrayIcon = nullptr;
     QMenu* TrayMenu = nullptr;
     QAction* NewApplication2 = nullptr;
+    QAction* PauseHistory2 = nullptr;
     QAction* Exit2 = nullptr;
 };
 

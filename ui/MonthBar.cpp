@@ -1,0 +1,51 @@
+#include "ui/MonthBar.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace sorvanta {
+
+MonthBar::MonthBar(QWidget* parent)
+    : QWidget(parent), label_(new QLabel(QStringLiteral("&Month"), this)), selector_(new QComboBox(this)),
+      trends_(new QToolButton(this))
+{
+    label_->setObjectName(QStringLiteral("Label_Month"));
+    label_->setBuddy(selector_);
+    selector_->setObjectName(QStringLiteral("CB_Month"));
+    selector_->setAccessibleName(QStringLiteral("Month"));
+    selector_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    selector_->setMinimumContentsLength(8);
+    trends_->setObjectName(QStringLiteral("Button_Trends"));
+    trends_->setIcon(QIcon(QStringLiteral(":/buttons/trends.svg")));
+    trends_->setAutoRaise(true);
+    trends_->setToolTip(QStringLiteral("Trends"));
+    trends_->setAccessibleName(QStringLiteral("Trends"));
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(3);
+    row->addWidget(label_);
+    row->addWidget(selector_, 1);
+    row->addWidget(trends_);
+
+    connect(selector_, &QComboBox::activated, this, &MonthBar::monthChosen);
+    connect(trends_, &QToolButton::clicked, this, &MonthBar::trendsClicked);
+}
+
+void MonthBar::setMonths(const QList<StatisticsMonth>& months, StatisticsMonth selected)
+{
+    months_ = months;
+    selector_->clear();
+    for (const StatisticsMonth& month : months)
+        selector_->addItem(month.title());
+    selector_->setCurrentIndex(std::max<int>(0, int(months.indexOf(selected))));
+}
+
+StatisticsMonth MonthBar::selectedMonth() const
+{
+    return months_.value(selector_->currentIndex());
+}
+
+}  // namespace sorvanta
