@@ -1,7 +1,7 @@
 #include "ui/MonthBar.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QToolButton>
 
@@ -15,20 +15,21 @@ MonthBar::MonthBar(QWidget* parent)
     label_->setBuddy(selector_);
     selector_->setObjectName(QStringLiteral("CB_Month"));
     selector_->setAccessibleName(QStringLiteral("Month"));
-    selector_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    selector_->setMinimumContentsLength(8);
     trends_->setObjectName(QStringLiteral("Button_Trends"));
     trends_->setIcon(QIcon(QStringLiteral(":/buttons/trends.svg")));
     trends_->setAutoRaise(true);
+    trends_->setFixedSize(18, 18);
     trends_->setToolTip(QStringLiteral("Trends"));
     trends_->setAccessibleName(QStringLiteral("Trends"));
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(3);
-    row->addWidget(label_);
-    row->addWidget(selector_, 1);
-    row->addWidget(trends_);
+    // The label and the button above, so the selector has the panel's width
+    // for "September 2026".
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(1);
+    grid->addWidget(label_, 0, 0);
+    grid->addWidget(trends_, 0, 1, Qt::AlignRight);
+    grid->addWidget(selector_, 1, 0, 1, 2);
 
     connect(selector_, &QComboBox::activated, this, &MonthBar::monthChosen);
     connect(trends_, &QToolButton::clicked, this, &MonthBar::trendsClicked);

@@ -11,9 +11,9 @@ class QToolButton;
 
 namespace sorvanta {
 
-// The row above the statistics list: the "Month" selector with its visible
-// label (its buddy, as screen readers speak a combo box by its current text)
-// and the small Trends button.
+// Above the statistics list: the "Month" selector with its visible label (its
+// buddy, as screen readers speak a combo box by its current text) and the
+// small Trends button.
 class MonthBar : public QWidget {
     Q_OBJECT
 public:

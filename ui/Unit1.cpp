@@ -271,7 +271,7 @@ void TForm1::buildStatisticsPanel()
     Label_HistoryPaused->setStyleSheet(QStringLiteral("color: rgb(176, 0, 0); font-weight: bold;"));
     Label_HistoryPaused->hide();
 
-    // Inside the 1 px bevel: the label at (6, 8), the month row at (8, 24),
+    // Inside the 1 px bevel: the label at (6, 8), the month selector at (8, 24),
     // the list under it down to 12 px above the panel's bottom edge.
     auto* column = new QVBoxLayout(Panel2);
     column->setContentsMargins(5, 7, 7, 11);

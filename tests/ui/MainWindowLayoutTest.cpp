@@ -73,8 +73,8 @@ private slots:
         addRegionColumns();
         QTest::newRow("Search button") << "Button_Search" << QRect(434, 7, 144, 22);
         QTest::newRow("view label") << "Label_Searched" << QRect(6, 8, 147, 13);
-        QTest::newRow("month selector above the list") << "MonthSelector" << QRect(8, 24, 145, 23);
-        QTest::newRow("statistics list") << "KeywordsSorted" << QRect(8, 50, 145, 383);
+        QTest::newRow("month selector above the list") << "MonthSelector" << QRect(8, 24, 145, 41);
+        QTest::newRow("statistics list") << "KeywordsSorted" << QRect(8, 68, 145, 365);
     }
     void controlsSitInTheirPanels()
     {
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(f.placeOf("TabBarDock"), QRect(0, 67, 900, 23));
         QCOMPARE(f.placeOf("Panel2"), QRect(0, 90, 161, 510));
         QCOMPARE(f.placeOf("WebBrowser1"), QRect(161, 90, 739, 510));
-        QCOMPARE(f.placeInPanel("KeywordsSorted"), QRect(8, 50, 145, 448));
+        QCOMPARE(f.placeInPanel("KeywordsSorted"), QRect(8, 68, 145, 430));
         QCOMPARE(f.placeInPanel("Button_Search"), QRect(434, 7, 144, 22));
     }
 
