@@ -1,5 +1,7 @@
 #include "ui/TrendsWindow.h"
 
+#include "core/MonthlyFiles.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -19,6 +21,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -34,14 +37,29 @@ QStringList monthTitles(const KeywordTrends& trends)
     return titles;
 }
 
-QChartView* makeChartView(const QString& title, QWidget* parent)
+// Ten lines, ten colours that stay apart.
+const std::array<QColor, KeywordTrends::kTopKeywords> kLineColours = {
+    QColor(31, 119, 180), QColor(255, 127, 14), QColor(44, 160, 44),  QColor(214, 39, 40),
+    QColor(148, 103, 189), QColor(140, 86, 75), QColor(227, 119, 194), QColor(127, 127, 127),
+    QColor(188, 189, 34), QColor(23, 190, 207)};
+
+// "Dec 2026": room for a year of months under a chart.
+QStringList shortMonthTitles(const KeywordTrends& trends)
+{
+    QStringList titles;
+    for (const StatisticsMonth& month : trends.months)
+        titles.append(MonthName(month.month).left(3) + u' ' + QString::number(month.year));
+    return titles;
+}
+
+QChartView* makeChartView(const QString& title, int minimumHeight, QWidget* parent)
 {
     auto* chart = new QChart;
     chart->setTitle(title);
     auto* view = new QChartView(chart, parent);
     view->setRenderHint(QPainter::Antialiasing);
     view->setAccessibleName(title);
-    view->setMinimumHeight(180);
+    view->setMinimumHeight(minimumHeight);
     return view;
 }
 
@@ -64,6 +82,7 @@ void attachAxes(QChart* chart, const QStringList& categories, qint64 highest)
     auto* figures = new QValueAxis;
     figures->setLabelFormat(QStringLiteral("%d"));
     figures->setRange(0, double(std::max<qint64>(highest, 1)));
+    figures->setTickCount(5);
     figures->applyNiceNumbers();
     chart->addAxis(months, Qt::AlignBottom);
     chart->addAxis(figures, Qt::AlignLeft);
@@ -80,17 +99,19 @@ TrendsWindow::TrendsWindow(Source source, UserDialogs& dialogs, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Trends"));
     setAccessibleName(QStringLiteral("Trends"));
-    resize(760, 640);
+    resize(900, 780);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
-    searchesView_ = makeChartView(QStringLiteral("Searches per month"), splitter);
-    keywordsView_ = makeChartView(QStringLiteral("Most searched keywords per month"), splitter);
+    searchesView_ = makeChartView(QStringLiteral("Searches per month"), 200, splitter);
+    // Tall enough for a legend of ten keywords.
+    keywordsView_ = makeChartView(QStringLiteral("Most searched keywords per month"), 320, splitter);
     table_ = new QTableView(splitter);
     table_->setAccessibleName(QStringLiteral("Trends figures"));
     model_ = new QStandardItemModel(table_);
     table_->setModel(model_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->verticalHeader()->hide();
     table_->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* copy = new QAction(QStringLiteral("Copy"), table_);
     copy->setShortcut(QKeySequence::Copy);
@@ -136,7 +157,7 @@ void TrendsWindow::fillSearchesChart(const KeywordTrends& trends)
     chart->addSeries(series);
     chart->legend()->setVisible(false);
     const qint64 highest = trends.searches.isEmpty() ? 0 : *std::max_element(trends.searches.begin(), trends.searches.end());
-    attachAxes(chart, titles, highest);
+    attachAxes(chart, shortMonthTitles(trends), highest);
 }
 
 void TrendsWindow::fillKeywordsChart(const KeywordTrends& trends)
@@ -149,6 +170,7 @@ void TrendsWindow::fillKeywordsChart(const KeywordTrends& trends)
         const QString keyword = trends.keywords[row];
         line->setName(keyword);
         line->setPointsVisible(true);
+        line->setPen(QPen(kLineColours[size_t(row) % kLineColours.size()], 2));
         const QList<qint64>& counts = trends.counts[row];
         for (qsizetype month = 0; month < counts.size(); ++month) {
             line->append(double(month), double(counts[month]));
@@ -167,7 +189,7 @@ void TrendsWindow::fillKeywordsChart(const KeywordTrends& trends)
     }
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignRight);
-    attachAxes(chart, titles, highest);
+    attachAxes(chart, shortMonthTitles(trends), highest);
 }
 
 void TrendsWindow::fillTable(const KeywordTrends& trends)

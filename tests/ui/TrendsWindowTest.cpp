@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 using namespace sorvanta;
 using namespace sorvanta::test;
@@ -96,6 +97,20 @@ private slots:
         table->setFocus();
         QTest::keySequence(table, QKeySequence(QKeySequence::Copy));
         QCOMPARE(QApplication::clipboard()->text(), u"November 2026\t1\t1\nDecember 2026\t6\t3\n"_s);
+
+        // Hovering a bar tells its month and figure.
+        QChartView* searchesView = nullptr;
+        for (QChartView* view : window.findChildren<QChartView*>()) {
+            if (view->chart()->series().contains(bars.first()))
+                searchesView = view;
+        }
+        QVERIFY(searchesView);
+        QTRY_VERIFY(searchesView->chart()->plotArea().width() > 100);
+        const QRectF plot = searchesView->chart()->plotArea();
+        const QPointF inThirdBar(plot.left() + plot.width() * 2.5 / 3, plot.bottom() - 3);
+        QTest::mouseMove(searchesView->viewport(),
+                         searchesView->mapFromScene(searchesView->chart()->mapToScene(inThirdBar)));
+        QTRY_COMPARE(QToolTip::text(), u"December 2026: 6 searches"_s);
 
         // Reopened after another search, it shows it.
         window.hide();
