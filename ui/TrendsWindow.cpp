@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineSeries>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -119,8 +120,13 @@ TrendsWindow::TrendsWindow(Source source, UserDialogs& dialogs, QWidget* parent)
     table_->addAction(copy);
     connect(copy, &QAction::triggered, this, &TrendsWindow::copySelection);
 
+    hovered_ = new QLabel(QStringLiteral(" "), this);
+    hovered_->setObjectName(QStringLiteral("HoveredFigure"));
+    hovered_->setAccessibleName(QStringLiteral("Figure under the pointer"));
+
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(splitter);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(hovered_);
 }
 
 void TrendsWindow::showEvent(QShowEvent* event)
@@ -145,12 +151,11 @@ void TrendsWindow::fillSearchesChart(const KeywordTrends& trends)
     for (const qint64 searches : trends.searches)
         bars->append(double(searches));
     const QStringList titles = monthTitles(trends);
-    connect(bars, &QBarSet::hovered, this, [titles, searches = trends.searches](bool on, int index) {
-        if (!on || index < 0 || index >= titles.size()) {
-            QToolTip::hideText();
-            return;
-        }
-        QToolTip::showText(QCursor::pos(), QStringLiteral("%1: %2 searches").arg(titles[index]).arg(searches[index]));
+    connect(bars, &QBarSet::hovered, this, [this, titles, searches = trends.searches](bool on, int index) {
+        if (on && index >= 0 && index < titles.size())
+            showFigure(QStringLiteral("%1: %2 searches").arg(titles[index]).arg(searches[index]), searchesView_);
+        else
+            showFigure(QString(), searchesView_);
     });
     auto* series = new QBarSeries;
     series->append(bars);
@@ -176,14 +181,12 @@ void TrendsWindow::fillKeywordsChart(const KeywordTrends& trends)
             line->append(double(month), double(counts[month]));
             highest = std::max(highest, counts[month]);
         }
-        connect(line, &QLineSeries::hovered, this, [keyword, titles, counts](const QPointF& point, bool on) {
+        connect(line, &QLineSeries::hovered, this, [this, keyword, titles, counts](const QPointF& point, bool on) {
             const auto month = qsizetype(std::lround(point.x()));
-            if (!on || month < 0 || month >= titles.size()) {
-                QToolTip::hideText();
-                return;
-            }
-            QToolTip::showText(QCursor::pos(),
-                               QStringLiteral("%1, %2: %3").arg(keyword, titles[month]).arg(counts[month]));
+            if (on && month >= 0 && month < titles.size())
+                showFigure(QStringLiteral("%1, %2: %3").arg(keyword, titles[month]).arg(counts[month]), keywordsView_);
+            else
+                showFigure(QString(), keywordsView_);
         });
         chart->addSeries(line);
     }
@@ -208,6 +211,16 @@ void TrendsWindow::fillTable(const KeywordTrends& trends)
         model_->appendRow(row);
     }
     table_->resizeColumnsToContents();
+}
+
+void TrendsWindow::showFigure(const QString& text, QWidget* chart)
+{
+    // Also in a line of the window: a tool tip is gone when the pointer moves.
+    hovered_->setText(text.isEmpty() ? QStringLiteral(" ") : text);
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(QCursor::pos(), text, chart);
 }
 
 void TrendsWindow::copySelection()

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QLabel;
 class QStandardItemModel;
 class QTableView;
 
@@ -38,6 +39,8 @@ private:
     void fillKeywordsChart(const KeywordTrends& trends);
     void fillTable(const KeywordTrends& trends);
     void copySelection();
+    // Tells the month and figure under the pointer; an empty text clears it.
+    void showFigure(const QString& text, QWidget* chart);
 
     Source source_;
     ErrorBoundary boundary_;
@@ -45,6 +48,7 @@ private:
     QChartView* keywordsView_ = nullptr;
     QTableView* table_ = nullptr;
     QStandardItemModel* model_ = nullptr;
+    QLabel* hovered_ = nullptr;
 };
 
 }  // namespace sorvanta

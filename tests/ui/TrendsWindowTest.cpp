@@ -12,6 +12,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineSeries>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -111,6 +112,7 @@ private slots:
         QTest::mouseMove(searchesView->viewport(),
                          searchesView->mapFromScene(searchesView->chart()->mapToScene(inThirdBar)));
         QTRY_COMPARE(QToolTip::text(), u"December 2026: 6 searches"_s);
+        QCOMPARE(window.findChild<QLabel*>(u"HoveredFigure"_s)->text(), u"December 2026: 6 searches"_s);
 
         // Reopened after another search, it shows it.
         window.hide();
