@@ -1,5 +1,7 @@
 # make run  - install what is missing, build, start the program
 # make test - install what is missing, build, run every test
+# make package - a Debian package of the program, in $(BUILD)
+# make install - the program, its menu entry and icon under the install prefix
 BUILD ?= build
 JOBS ?= 2
 FUZZ_BUILD ?= build-fuzz
@@ -7,7 +9,7 @@ FUZZ_SECONDS ?= 300
 # A compiler cache, where one is installed, makes rebuilds of other checkouts cheap.
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: deps configure build run test bench fuzz
+.PHONY: deps configure build run test bench fuzz package install
 
 deps:
 	@scripts/install-deps.sh
@@ -23,6 +25,15 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+package: build
+	@cmake --build $(BUILD) --target package
+
+# Builds only when nothing is built yet, so `sudo make install` after `make build`
+# leaves the build tree to its owner.
+install:
+	@test -f $(BUILD)/cmake_install.cmake || $(MAKE) build
+	@cmake --install $(BUILD)
 
 bench: build
 	@$(BUILD)/bench/bench_search_bookkeeping

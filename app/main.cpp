@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QStandardPaths>
 
 int main(int argc, char* argv[])
 {
@@ -15,6 +16,8 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sorvanta"));
+    // Ties the windows to the menu entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("com.example.Sorvanta"));
     sorvanta::registerUiResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
 
@@ -27,6 +30,7 @@ int main(int argc, char* argv[])
     services.dialogs = &dialogs;
     services.shell = &shell;
     services.executablePath = QCoreApplication::applicationFilePath();
+    services.userDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 
     sorvanta::TForm1 window(services);
     window.show();

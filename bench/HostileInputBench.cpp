@@ -69,7 +69,7 @@ int main()
     QString keyword;
     for (int i = 0; keyword.size() < 1024 * 1024; ++i)
         keyword += QStringLiteral("word%1 ").arg(i);
-    const KeywordRecorder recorder(log, stats, order);
+    KeywordRecorder recorder(log, stats, order);
     report("search a 1 MB keyword in a new month", [&] { QFile::remove(log); }, [&] { recorder.record(keyword); });
 
     QByteArray lines;

@@ -94,7 +94,7 @@ int main(int argc, char** argv)
         const QString statsPath = dir.filePath(QStringLiteral("most_searched_%1.txt").arg(lines));
         writeFile(logPath, log.contents);
 
-        const KeywordRecorder recorder(logPath, statsPath, order);
+        KeywordRecorder recorder(logPath, statsPath, order);
         SearchState state;
         state.MostSearchedFile = statsPath;
         StatisticsView view(state, order);
@@ -107,7 +107,7 @@ int main(int argc, char** argv)
             view.cycle();
             perView[v - 1] = timeMs([&] {
                 search();
-                if (!view.refresh())
+                if (!view.refresh(recorder.writtenTally()))
                     qFatal("no statistics file");
             });
         }

@@ -14,7 +14,7 @@ inline constexpr char16_t kStartupTitle[] = u"Sorvanta v.3";
 inline constexpr char16_t kTitlePrefix[] = u"Sorvanta v.3 - ";
 inline constexpr char16_t kApplicationName[] = u"Sorvanta";
 
-// What the start-up, search and shutdown sequences need of the window side.
+// What the start-up and shutdown sequences need of the window side.
 class WindowSide {
 public:
     virtual ~WindowSide() = default;
@@ -26,23 +26,21 @@ public:
     virtual void LoadSettings() = 0;
     virtual void SaveSettings() = 0;
     virtual void reportError(const QString& message) = 0;
-
-    // The search's steps that touch the browser, the files and the buttons.
-    virtual void navigate(const QString& address) = 0;
-    virtual void RecordKeyword(const QString& keyword) = 0;
-    virtual void UpdateNavButtons() = 0;
 };
 
-// The start-up sequence: titles, counters, monthly paths, one view cycle, then
-// the settings. A failure while filling the statistics list is reported and
-// the settings still load, so the next close cannot save an empty tab list.
-void runStartup(SearchState& state, WindowSide& window, const QString& executablePath,
-                const DateSource& today);
+// The caption, the application title and the tray hint, all at once.
+void showTitle(WindowSide& window, const QString& title);
 
-// The search with the keyword field's text. Does nothing for an empty text.
-// A failing step throws and leaves the later steps undone.
-void runSearch(SearchState& state, WindowSide& window, const QString& keywords,
-               const QString& addressTemplate);
+// The title after a search: kTitlePrefix and the keywords as typed.
+QString searchTitle(const QString& keywords);
+
+// The start-up sequence: titles, counters, the directory of the files (beside
+// the executable, or `userDataDir` when that cannot be written), monthly paths,
+// one view cycle, then the settings. A failure while filling the statistics
+// list is reported and the settings still load, so the next close cannot save
+// an empty tab list.
+void runStartup(SearchState& state, WindowSide& window, const QString& executablePath,
+                const QString& userDataDir, const DateSource& today);
 
 // Closing the main window: writes the settings. Throws when they cannot be
 // written, so the close is abandoned.

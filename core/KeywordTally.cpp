@@ -120,36 +120,28 @@ public:
         pendingCount_ = 0;
     }
 
-    QList<TallyEntry> sorted() const
+    LogCounts counts() const
     {
-        // Sorted from a packed copy: the keywords lie scattered over the log.
-        std::vector<QByteArrayView> keywords;
-        std::vector<qint64> counts;
+        // Packed for sorting: the keywords lie scattered over the log.
+        LogCounts result;
+        result.keywords.reserve(size_t(used_));
+        result.counts.reserve(size_t(used_));
         std::vector<qsizetype> starts;
-        keywords.reserve(size_t(used_));
-        counts.reserve(size_t(used_));
         starts.reserve(size_t(used_) + 1);
-        QByteArray packed;
-        packed.reserve(used_ * 24);
+        result.storage.reserve(used_ * 24);
         for (const Slot& slot : slots_) {
             if (slot.count != 0) {
-                keywords.push_back(lineAt(slot.keyword));
-                counts.push_back(slot.count);
-                starts.push_back(packed.size());
-                packed.append(keywords.back());
+                result.keywords.push_back(lineAt(slot.keyword));
+                result.counts.push_back(slot.count);
+                starts.push_back(result.storage.size());
+                result.storage.append(result.keywords.back());
             }
         }
-        starts.push_back(packed.size());
-        std::vector<QByteArrayView> packedKeywords;
-        packedKeywords.reserve(keywords.size());
-        for (size_t k = 0; k < keywords.size(); ++k)
-            packedKeywords.emplace_back(packed.constData() + starts[k], starts[k + 1] - starts[k]);
-
-        QList<TallyEntry> tally;
-        tally.reserve(used_);
-        for (const qsizetype at : order_.sortedPositions(packedKeywords, counts))
-            tally.append(TallyEntry{counts[size_t(at)], keywords[size_t(at)]});
-        return tally;
+        starts.push_back(result.storage.size());
+        result.packed.reserve(result.keywords.size());
+        for (size_t k = 0; k < result.keywords.size(); ++k)
+            result.packed.emplace_back(result.storage.constData() + starts[k], starts[k + 1] - starts[k]);
+        return result;
     }
 
 private:
@@ -227,7 +219,8 @@ private:
     size_t pendingCount_ = 0;
 };
 
-// Writes the count field at `out` (room for 23 characters); returns its end.
+}  // namespace
+
 char* writeCountField(char* out, qsizetype count)
 {
     char digits[20];
@@ -236,8 +229,6 @@ char* writeCountField(char* out, qsizetype count)
         *out++ = '0';
     return std::copy(static_cast<const char*>(digits), end, out);
 }
-
-}  // namespace
 
 QByteArray countField(qsizetype count)
 {
@@ -250,12 +241,22 @@ QByteArray statisticsLine(const TallyEntry& entry)
     return countField(entry.count) + '|' + entry.keyword.toByteArray();
 }
 
-QList<TallyEntry> tallyLog(QByteArrayView logContents, const ListOrder& order)
+LogCounts countLog(QByteArrayView logContents, const ListOrder& order)
 {
     KeywordCounter counter(logContents, order);
     forEachLine(logContents, [&counter](QByteArrayView line) { counter.add(line); });
     counter.flush();
-    return counter.sorted();
+    return counter.counts();
+}
+
+QList<TallyEntry> tallyLog(QByteArrayView logContents, const ListOrder& order)
+{
+    const LogCounts counts = countLog(logContents, order);
+    QList<TallyEntry> tally;
+    tally.reserve(qsizetype(counts.counts.size()));
+    for (const qsizetype at : order.sortedPositions(counts.packed, counts.counts))
+        tally.append(TallyEntry{counts.counts[size_t(at)], counts.keywords[size_t(at)]});
+    return tally;
 }
 
 QByteArray statisticsFileContents(const QList<TallyEntry>& tally)

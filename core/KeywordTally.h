@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QList>
 
+#include <vector>
+
 namespace sorvanta {
 
 struct TallyEntry {
@@ -14,8 +16,23 @@ struct TallyEntry {
     bool operator==(const TallyEntry&) const = default;
 };
 
+// The distinct keywords of a log with their counts, in no particular order.
+struct LogCounts {
+    std::vector<QByteArrayView> keywords;  // within the log: the spelling that sorts last among its case variants
+    std::vector<QByteArrayView> packed;    // the same, packed together in `storage` for sorting
+    std::vector<qint64> counts;
+    QByteArray storage;
+};
+
+// Counts the log's lines, keywords equal after folding A-Z to a-z being one
+// keyword. The keywords point into logContents, which must outlive them.
+LogCounts countLog(QByteArrayView logContents, const ListOrder& order);
+
 // Count field of a statistics line: zero-padded to three digits below 100.
 QByteArray countField(qsizetype count);
+
+// Writes the count field at `out` (room for 23 characters); returns its end.
+char* writeCountField(char* out, qsizetype count);
 
 // "<count field>|<keyword>"
 QByteArray statisticsLine(const TallyEntry& entry);

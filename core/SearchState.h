@@ -14,6 +14,7 @@ inline constexpr int kMaxTabs = 30;
 struct SearchState {
     std::array<QString, kMaxTabs> TabAddresses;  // address template of the tab at each position
     QString AppDir;                              // directory of the running executable
+    QString DataDir;                             // where the settings, logs and statistics live
     QString KeywordsFile;                        // this month's keyword log
     QString MostSearchedFile;                    // this month's statistics file
     int CurrentTab = 0;                          // position of the tab the search uses

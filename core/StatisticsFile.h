@@ -13,7 +13,8 @@ public:
     bool exists() const;
 
     // Replaces the file atomically, so readers see the old or the new file,
-    // never half of one. Throws AppError naming the path and the reason.
+    // never half of one. It does not wait for the disk: the log can always
+    // give the file again. Throws AppError naming the path and the reason.
     void write(const QByteArray& contents) const;
 
     // The whole file. Throws AppError when it cannot be read.

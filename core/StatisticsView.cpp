@@ -1,10 +1,12 @@
 #include "core/StatisticsView.h"
 
+#include "core/MonthTally.h"
 #include "core/SearchState.h"
 #include "core/StatisticsFile.h"
 #include "core/TextLines.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace sorvanta {
@@ -68,8 +70,14 @@ void StatisticsView::keepCurrentView()
     state_.ViewSelector = GetViewMode();
 }
 
-std::optional<KeywordListContent> StatisticsView::refresh()
+std::optional<KeywordListContent> StatisticsView::refresh(const MonthTally* written)
 {
+    if (written != nullptr) {
+        state_.StatsCount = int(written->size());
+        const int first = std::min(state_.ListStart, state_.StatsCount);
+        const bool sorted = state_.ViewSelector == kAlphabetical;
+        return KeywordListContent{sorted ? written->alphabeticalFrom(first) : written->mostSearchedFrom(first), sorted};
+    }
     return refreshFrom(state_.MostSearchedFile);
 }
 
@@ -78,27 +86,37 @@ std::optional<KeywordListContent> StatisticsView::refreshFrom(const QString& sta
     const StatisticsFile file(statisticsPath);
     if (!file.exists())
         return std::nullopt;
-    const QByteArray contents = file.readAll();
+    return fromFile(file.readAll());
+}
+
+KeywordListContent StatisticsView::fromFile(const QByteArray& contents)
+{
     const QList<QByteArrayView> lines = splitLines(contents);
     state_.StatsCount = int(lines.size());
-
-    KeywordListContent content;
-    content.sorted = state_.ViewSelector == kAlphabetical;
     const int first = std::min(state_.ListStart, state_.StatsCount);
-    content.entries.reserve(state_.StatsCount - first);
-    if (content.sorted) {
-        // Sorted as bytes, before the texts are made.
+    const auto spanOf = [&contents](QByteArrayView keyword) {
+        return KeywordEntries::Span{keyword.data() - contents.constData(), keyword.size()};
+    };
+    QList<KeywordEntries::Span> rows;
+    rows.reserve(state_.StatsCount - first);
+    const bool sorted = state_.ViewSelector == kAlphabetical;
+    if (sorted) {
         std::vector<QByteArrayView> keywords;
         keywords.reserve(size_t(state_.StatsCount - first));
         for (int i = first; i < state_.StatsCount; ++i)
             keywords.push_back(keywordOf(lines[i]));
-        for (const qsizetype at : order_.sortedPositions(keywords, {}))
-            content.entries.append(fromLocalBytes(keywords[size_t(at)]));
+        if (first != sortedFirst_ || contents != sortedContents_) {
+            sortedPositions_ = order_.sortedPositions(keywords, {});
+            sortedContents_ = contents;
+            sortedFirst_ = first;
+        }
+        for (const qsizetype at : sortedPositions_)
+            rows.append(spanOf(keywords[size_t(at)]));
     } else {
         for (int i = state_.StatsCount - 1; i >= first; --i)
-            content.entries.append(entryText(lines[i]));
+            rows.append(spanOf(keywordOf(lines[i])));
     }
-    return content;
+    return KeywordListContent{KeywordEntries(contents, std::move(rows)), sorted};
 }
 
 }  // namespace sorvanta

@@ -1,21 +1,24 @@
 #pragma once
 
+#include "core/KeywordEntries.h"
 #include "core/ListOrder.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
 namespace sorvanta {
 
+class MonthTally;
 struct SearchState;
 
 // What the list shows after a refresh.
 struct KeywordListContent {
-    QStringList entries;  // in display order (already in ListOrder when sorted)
-    bool sorted = false;  // the alphabetical view
+    KeywordEntries entries;  // in display order (already in ListOrder when sorted)
+    bool sorted = false;     // the alphabetical view
 };
 
 // The four views of the statistics list over the fields ViewMode, ViewSelector,
@@ -36,19 +39,26 @@ public:
     // Before a search from the list or the tab bar: keep the current view.
     void keepCurrentView();
 
-    // Reads the statistics file and returns what the list shows; nullopt when
-    // the file does not exist (the list stays as it is). Throws AppError when
-    // the file exists but cannot be read.
-    std::optional<KeywordListContent> refresh();
+    // What the list shows of the statistics file: taken from `written`, the
+    // tally the file was last written from, when the file is still that one;
+    // read from the file otherwise. nullopt when the file does not exist (the
+    // list stays as it is). Throws AppError when the file cannot be read.
+    std::optional<KeywordListContent> refresh(const MonthTally* written = nullptr);
 
     // The same for another month's statistics file.
     std::optional<KeywordListContent> refreshFrom(const QString& statisticsPath);
 
 private:
     static QByteArrayView keywordOf(QByteArrayView statisticsLine);
+    KeywordListContent fromFile(const QByteArray& contents);
 
     SearchState& state_;
     const ListOrder& order_;
+    // The alphabetical order of the file last read, which a view switch with
+    // the file unchanged shows again without sorting.
+    QByteArray sortedContents_;
+    int sortedFirst_ = 0;
+    QList<qsizetype> sortedPositions_;
 };
 
 }  // namespace sorvanta

@@ -2,9 +2,14 @@
 
 #include "core/AppError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <filesystem>
+#include <system_error>
 
 namespace sorvanta {
 
@@ -39,6 +44,34 @@ std::optional<ReplaceFailure> replaceWholeFile(const QString& path, QByteArrayVi
     }
     if (!file.commit())
         return ReplaceFailure{false, file.errorString()};
+    return std::nullopt;
+}
+
+std::optional<ReplaceFailure> replaceWholeFileUnsynced(const QString& path, QByteArrayView bytes)
+{
+    // One name per process: a copy never writes into another's new file.
+    const QString newPath = path + QStringLiteral(".new%1").arg(QCoreApplication::applicationPid());
+    QFile::remove(newPath);  // left by a crash of a program that had our process id
+    QFile file(newPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        // A directory that takes no new file may still hold a file we may write.
+        const QFileInfo target(path);
+        if (target.isFile() && target.isWritable())
+            return replaceWholeFile(path, bytes);
+        return ReplaceFailure{true, file.errorString()};
+    }
+    if (writeWhole(file, bytes) != bytes.size()) {
+        ReplaceFailure failure{false, file.errorString()};
+        file.remove();
+        return failure;
+    }
+    file.close();
+    std::error_code error;
+    std::filesystem::rename(newPath.toStdU16String(), path.toStdU16String(), error);
+    if (error) {
+        QFile::remove(newPath);
+        return ReplaceFailure{true, QString::fromStdString(error.message())};
+    }
     return std::nullopt;
 }
 

@@ -30,6 +30,11 @@ struct ReplaceFailure {
 // holds a file we may write gets it written in place.
 std::optional<ReplaceFailure> replaceWholeFile(const QString& path, QByteArrayView bytes);
 
+// The same atomic replace without waiting for the disk: for a file that can
+// always be made again from another, where a crash may cost the new contents
+// but never leaves half of them.
+std::optional<ReplaceFailure> replaceWholeFileUnsynced(const QString& path, QByteArrayView bytes);
+
 // "<what> <path>: <reason>", the path as the system writes it.
 QString fileErrorMessage(const QString& what, const QString& path, const QString& reason);
 

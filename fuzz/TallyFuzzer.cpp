@@ -1,9 +1,11 @@
 // Properties of the line splitter and the tally on any keyword log:
 // - the lines, with their CR, LF or CR LF ends, spell the log again;
-// - the counts add up to the number of lines, and each entry counts exactly the
-//   lines equal to its keyword once A-Z are folded, spelled as the variant that
-//   sorts last;
-// - the entries stand by count, then in ListOrder of their keywords;
+// - the fast tally gives exactly what a plain count gives: a hash map of the
+//   lines with A-Z folded, one collator sort key per distinct keyword, sorted
+//   by count, sort key and bytes, each keyword spelled as its case variant
+//   that sorts last;
+// - the tally kept in memory, counting part of the log at once and the rest
+//   line by line, gives the same;
 // - the statistics file, split and parsed again, gives the same entries, and
 //   the list shows each keyword whole;
 // - ListOrder is one order: on bytes and on the list's texts alike, antisymmetric,
@@ -13,14 +15,17 @@
 
 #include "core/KeywordTally.h"
 #include "core/ListOrder.h"
+#include "core/MonthTally.h"
 #include "core/StatisticsView.h"
 #include "core/TextLines.h"
 
 #include <QByteArray>
+#include <QCollator>
+#include <QCollatorSortKey>
 #include <QHash>
 #include <QLocale>
-#include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -54,17 +59,88 @@ QByteArray folded(QByteArrayView text)
     return out;
 }
 
-const ListOrder& orderFor(uint8_t selector)
+const std::array<QLocale, 5>& locales()
 {
-    static const std::array<QLocale, 5> locales = {
+    static const std::array<QLocale, 5> all = {
         QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::French, QLocale::France),
         QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::Swedish, QLocale::Sweden),
         QLocale::c()};
+    return all;
+}
+
+const ListOrder& orderFor(uint8_t selector)
+{
     static std::array<std::unique_ptr<ListOrder>, 5> orders;
     auto& order = orders[selector % orders.size()];
     if (!order)
-        order = std::make_unique<ListOrder>(locales[selector % locales.size()]);
+        order = std::make_unique<ListOrder>(locales()[selector % locales().size()]);
     return *order;
+}
+
+// The list's collation, as a plain collator.
+const QCollator& collatorFor(uint8_t selector)
+{
+    static std::array<std::unique_ptr<QCollator>, 5> collators;
+    auto& collator = collators[selector % collators.size()];
+    if (!collator) {
+        collator = std::make_unique<QCollator>(locales()[selector % locales().size()]);
+        collator->setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    return *collator;
+}
+
+struct ReferenceEntry {
+    qsizetype count = 0;
+    QByteArray keyword;
+    QCollatorSortKey key;
+};
+
+// Orders by sort key, then by bytes.
+int compareKeyed(const QCollatorSortKey& keyA, const QByteArray& a, const QCollatorSortKey& keyB, const QByteArray& b)
+{
+    if (const int c = keyA.compare(keyB))
+        return c;
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// The tally counted the plain way.
+std::vector<ReferenceEntry> referenceTally(const QList<QByteArrayView>& lines, const QCollator& collator)
+{
+    QHash<QByteArray, qsizetype> entryOf;
+    std::vector<ReferenceEntry> entries;
+    for (const QByteArrayView line : lines) {
+        const QByteArray key = folded(line);
+        QCollatorSortKey lineKey = collator.sortKey(QString::fromLocal8Bit(line.toByteArray()));
+        const auto found = entryOf.constFind(key);
+        if (found == entryOf.cend()) {
+            entryOf.insert(key, qsizetype(entries.size()));
+            entries.push_back(ReferenceEntry{1, line.toByteArray(), lineKey});
+            continue;
+        }
+        ReferenceEntry& entry = entries[size_t(*found)];
+        ++entry.count;
+        if (compareKeyed(lineKey, line.toByteArray(), entry.key, entry.keyword) > 0) {
+            entry.keyword = line.toByteArray();
+            entry.key = lineKey;
+        }
+    }
+    std::sort(entries.begin(), entries.end(), [](const ReferenceEntry& a, const ReferenceEntry& b) {
+        if (a.count != b.count)
+            return a.count < b.count;
+        return compareKeyed(a.key, a.keyword, b.key, b.keyword) < 0;
+    });
+    return entries;
+}
+
+void checkAgainstReference(const QList<TallyEntry>& tally, const std::vector<ReferenceEntry>& reference,
+                           const char* what, QByteArrayView log)
+{
+    check(tally.size() == qsizetype(reference.size()), what, log.toByteArray());
+    for (qsizetype i = 0; i < tally.size(); ++i) {
+        const ReferenceEntry& expected = reference[size_t(i)];
+        check(tally[i].count == expected.count && tally[i].keyword == expected.keyword, what,
+              expected.keyword + "\n" + bytes(tally[i].keyword) + "\n" + log.toByteArray());
+    }
 }
 
 void checkSplit(QByteArrayView log, const QList<QByteArrayView>& lines)
@@ -144,44 +220,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QList<QByteArrayView> lines = splitLines(log);
     checkSplit(log, lines);
 
-    QHash<QByteArray, qsizetype> expectedCounts;
-    for (const QByteArrayView line : lines)
-        ++expectedCounts[folded(line)];
-
     const QList<TallyEntry> tally = tallyLog(log, order);
-    check(tally.size() == expectedCounts.size(), "entries do not match the distinct keywords", log.toByteArray());
+    // Qt's sort keys of the C locale leave the case in; there the plain count
+    // has no key to order by.
+    const QCollator& collator = collatorFor(data[0]);
+    if (collator.locale() != QLocale::c())
+        checkAgainstReference(tally, referenceTally(lines, collator), "the fast tally differs from the plain count", log);
 
-    qsizetype total = 0;
-    QSet<QByteArray> seen;
-    for (qsizetype i = 0; i < tally.size(); ++i) {
-        const TallyEntry& entry = tally[i];
-        total += entry.count;
-        const QByteArray key = folded(entry.keyword);
-        check(!seen.contains(key), "a keyword has two entries", bytes(entry.keyword));
-        seen.insert(key);
-        check(expectedCounts.value(key) == entry.count, "an entry has the wrong count", bytes(entry.keyword));
-        if (i > 0) {
-            const TallyEntry& prev = tally[i - 1];
-            check(prev.count < entry.count
-                      || (prev.count == entry.count && order.compareLocal8Bit(prev.keyword, entry.keyword) < 0),
-                  "entries out of order", bytes(prev.keyword) + "\n" + bytes(entry.keyword));
-        }
-    }
-    check(total == lines.size(), "counts do not add up to the number of lines", log.toByteArray());
-
-    // The spelling kept is a line of the log and sorts last among its case variants.
-    QHash<QByteArray, QByteArray> spelling;
-    for (const TallyEntry& entry : tally)
-        spelling.insert(folded(entry.keyword), bytes(entry.keyword));
-    QSet<QByteArray> spelledInLog;
-    for (const QByteArrayView line : lines) {
-        const QByteArray kept = spelling.value(folded(line));
-        check(order.compareLocal8Bit(line, kept) <= 0, "the kept spelling is not the last case variant",
-              line.toByteArray() + "\n" + kept);
-        if (line == kept)
-            spelledInLog.insert(kept);
-    }
-    check(spelledInLog.size() == tally.size(), "a kept spelling is no line of the log");
+    // Counted whole up to a line end in the middle, then line by line.
+    const qsizetype middle = log.sliced(log.size() / 2).indexOf('\n');
+    const qsizetype split = middle < 0 ? 0 : log.size() / 2 + middle + 1;
+    MonthTally kept(order);
+    kept.recount(log.first(split));
+    forEachLine(log.sliced(split), [&kept](QByteArrayView line) { kept.add(line); });
+    check(kept.entries() == tally, "the tally kept in memory differs from the fast tally", log.toByteArray());
 
     checkOneOrder(order, tally);
 

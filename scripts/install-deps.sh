@@ -9,6 +9,7 @@ packages=(
     fonts-dejavu-core
     xvfb xauth icewm xdotool x11-utils
     clang libclang-rt-14-dev
+    desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -1,41 +1,53 @@
 #include "ui/KeywordList.h"
 
+#include "ui/KeywordListModel.h"
+
 #include <QKeyEvent>
 
 namespace sorvanta {
 
-KeywordList::KeywordList(QWidget* parent) : QListWidget(parent)
+KeywordList::KeywordList(QWidget* parent) : QListView(parent), model_(new KeywordListModel(RowHeight, this))
 {
+    setModel(model_);
     setFrameShape(QFrame::NoFrame);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(this, &QListWidget::clicked, this, &KeywordList::entryChosen);
+    connect(this, &QListView::clicked, this, &KeywordList::entryChosen);
 }
 
-void KeywordList::showEntries(const QStringList& entries)
+void KeywordList::showEntries(const KeywordEntries& entries)
 {
-    clear();
-    for (const QString& entry : entries) {
-        auto* item = new QListWidgetItem(entry, this);
-        item->setSizeHint(QSize(0, RowHeight));
-    }
+    model_->reset(entries);
+}
+
+std::optional<QString> KeywordList::chosenText() const
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return std::nullopt;
+    return current.data().toString();
+}
+
+bool KeywordList::hasSelection() const
+{
+    return selectionModel()->hasSelection();
 }
 
 void KeywordList::keyPressEvent(QKeyEvent* event)
 {
     // Focus marks the first entry without choosing it; the first arrow chooses it.
     const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
-    if (arrow && selectedItems().isEmpty() && currentRow() >= 0) {
-        setCurrentRow(currentRow(), QItemSelectionModel::ClearAndSelect);
+    if (arrow && !hasSelection() && currentIndex().isValid()) {
+        selectionModel()->setCurrentIndex(currentIndex(), QItemSelectionModel::ClearAndSelect);
         emit entryChosen();
         return;
     }
-    const int before = currentRow();
-    const bool hadSelection = !selectedItems().isEmpty();
-    QListWidget::keyPressEvent(event);
-    if (currentRow() >= 0 && !selectedItems().isEmpty() && (currentRow() != before || !hadSelection))
+    const QModelIndex before = currentIndex();
+    const bool hadSelection = hasSelection();
+    QListView::keyPressEvent(event);
+    if (currentIndex().isValid() && hasSelection() && (currentIndex() != before || !hadSelection))
         emit entryChosen();
 }
 

@@ -1,13 +1,18 @@
 #pragma once
 
-#include <QListWidget>
-#include <QStringList>
+#include "core/KeywordEntries.h"
+
+#include <QListView>
+
+#include <optional>
 
 namespace sorvanta {
 
+class KeywordListModel;
+
 // The statistics list. It tells when the user picks an entry with the mouse or
 // the keyboard; filling it from code never does.
-class KeywordList : public QListWidget {
+class KeywordList : public QListView {
     Q_OBJECT
 public:
     static constexpr int RowHeight = 13;
@@ -15,13 +20,21 @@ public:
     explicit KeywordList(QWidget* parent = nullptr);
 
     // Replaces the entries, in the given order, with none selected.
-    void showEntries(const QStringList& entries);
+    void showEntries(const KeywordEntries& entries);
+
+    // The text of the entry the user picked last; nullopt when there is none.
+    std::optional<QString> chosenText() const;
 
 signals:
     void entryChosen();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool hasSelection() const;
+
+    KeywordListModel* model_;
 };
 
 }  // namespace sorvanta

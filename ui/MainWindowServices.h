@@ -16,7 +16,8 @@ struct MainWindowServices {
     WebView* webView = nullptr;        // the window takes ownership
     UserDialogs* dialogs = nullptr;    // outlives the window
     DesktopShell* shell = nullptr;     // outlives the window
-    QString executablePath;            // files go beside it
+    QString executablePath;            // files go beside it while its directory can be written
+    QString userDataDir;               // where they go otherwise
     DateSource today = systemDate();   // month of the log and statistics files
 };
 

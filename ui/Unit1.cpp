@@ -1,12 +1,14 @@
 #include "ui/Unit1.h"
 
+#include "core/AppError.h"
+#include "core/DataDir.h"
 #include "core/KeywordForget.h"
-#include "core/KeywordRecorder.h"
 #include "core/KeywordTally.h"
 #include "core/KeywordTrends.h"
 #include "core/MonthStatistics.h"
 #include "core/MonthlyFiles.h"
 #include "core/NavCounters.h"
+#include "core/SearchAddress.h"
 #include "core/Settings.h"
 #include "core/StatisticsCsv.h"
 #include "core/StatisticsFile.h"
@@ -360,7 +362,7 @@ void TForm1::placeOnDesktop()
 
 void TForm1::FormCreate()
 {
-    boundary_.run([this] { runStartup(state_, *this, services_.executablePath, services_.today); });
+    boundary_.run([this] { runStartup(state_, *this, services_.executablePath, services_.userDataDir, services_.today); });
 }
 
 void TForm1::FormClose()
@@ -453,15 +455,24 @@ void TForm1::reportError(const QString& message)
     boundary_.report(message);
 }
 
-void TForm1::navigate(const QString& address)
-{
-    WebBrowser1->Navigate(address);
-}
-
 void TForm1::Button_SearchClick()
 {
     Suggestions->hide();
-    runSearch(state_, *this, LE_KeywordsSearch->text(), tabs_.currentAddress());
+    const QString keywords = LE_KeywordsSearch->text();
+    if (keywords.isEmpty())
+        return;
+    const QString address = BuildSearchAddress(tabs_.currentAddress(), keywords);
+    WebBrowser1->Navigate(address);
+    state_.LastTitle = searchTitle(keywords);
+    showTitle(*this, state_.LastTitle);
+    const std::optional<KeywordListContent> content = RecordKeyword(keywords);
+    // An earlier month stays shown; the search counts in this month all the same.
+    if (showingCurrentMonth())
+        showListContent(content);
+    else
+        ShowKeywordList();
+    countSearch(state_);
+    UpdateNavButtons();
 }
 
 void TForm1::LE_KeywordsSearchChange()
@@ -487,16 +498,20 @@ void TForm1::Label_SearchedClick()
 
 void TForm1::ShowKeywordList()
 {
-    const bool current = showingCurrentMonth();
-    const std::optional<KeywordListContent> content =
-        current ? view_.refresh()
-                : view_.refreshFrom(mostSearchedFilePath(state_.AppDir, MonthSelector->selectedMonth().stamp()));
-    if (!content) {
+    if (!showingCurrentMonth()) {
+        const std::optional<KeywordListContent> content =
+            view_.refreshFrom(mostSearchedFilePath(state_.DataDir, MonthSelector->selectedMonth().stamp()));
         // An earlier month whose file went away shows nothing rather than another month.
-        if (!current)
-            KeywordsSorted->showEntries({});
+        showListContent(content ? content : KeywordListContent{});
         return;
     }
+    showListContent(view_.refresh(recorder_ ? recorder_->writtenTally() : nullptr));
+}
+
+void TForm1::showListContent(const std::optional<KeywordListContent>& content)
+{
+    if (!content)
+        return;
     KeywordsSorted->show();
     KeywordsSorted->showEntries(content->entries);
 }
@@ -504,24 +519,28 @@ void TForm1::ShowKeywordList()
 void TForm1::KeywordsSortedClick()
 {
     view_.keepCurrentView();
-    const QListWidgetItem* chosen = KeywordsSorted->currentItem();
-    if (chosen == nullptr)
+    const std::optional<QString> chosen = KeywordsSorted->chosenText();
+    if (!chosen)
         return;
-    LE_KeywordsSearch->setText(chosen->text());
+    LE_KeywordsSearch->setText(*chosen);
     Button_SearchClick();
 }
 
-void TForm1::RecordKeyword(const QString& keyword)
+std::optional<KeywordListContent> TForm1::RecordKeyword(const QString& keyword)
 {
     if (historyPaused_)
-        return;  // no file is touched
-    const bool listHadFocus = KeywordsSorted->hasFocus();
-    KeywordsSorted->hide();
-    KeywordRecorder(state_.KeywordsFile, state_.MostSearchedFile, order_).record(keyword);
+        return std::nullopt;  // no file is touched
+    if (!recorder_)
+        recorder_.emplace(state_.KeywordsFile, state_.MostSearchedFile, order_);
+    try {
+        recorder_->record(keyword);
+    } catch (const AppError&) {
+        // The list waits hidden for a refresh that finds the statistics again.
+        KeywordsSorted->hide();
+        throw;
+    }
     suggestionsStale_ = true;
-    ShowKeywordList();
-    if (listHadFocus && KeywordsSorted->isVisible())
-        KeywordsSorted->setFocus();
+    return view_.refresh(recorder_->writtenTally());
 }
 
 void TForm1::UpdateNavButtons()
@@ -600,8 +619,8 @@ void TForm1::ApplyTabBarPosition()
 
 void TForm1::LoadSettings()
 {
-    applyHistoryPaused(loadHistoryPaused(settingsPathFor(services_.executablePath)));
-    const TabSettings settings = loadSettings(settingsPathFor(services_.executablePath));
+    applyHistoryPaused(loadHistoryPaused(settingsPathIn(state_.DataDir, services_.executablePath)));
+    const TabSettings settings = loadSettings(settingsPathIn(state_.DataDir, services_.executablePath));
     state_.SavedTabCount = settings.savedTabCount;
     CB_TabBarPosition->setChecked(settings.tabsBottom);
     ApplyTabBarPosition();
@@ -621,7 +640,7 @@ void TForm1::SaveSettings()
     settings.tabsBottom = CB_TabBarPosition->isChecked();
     settings.savedTabCount = tabs_.TabCount();
     state_.SavedTabCount = settings.savedTabCount;
-    saveSettings(settingsPathFor(services_.executablePath), settings);
+    saveSettings(settingsPathIn(state_.DataDir, services_.executablePath), settings);
 }
 
 void TForm1::AddTab1Click()
@@ -663,7 +682,7 @@ bool TForm1::showingCurrentMonth() const
 void TForm1::refreshMonths()
 {
     boundary_.run([this] {
-        MonthSelector->setMonths(availableMonths(state_.AppDir, currentMonth_), MonthSelector->selectedMonth());
+        MonthSelector->setMonths(availableMonths(state_.DataDir, currentMonth_), MonthSelector->selectedMonth());
     });
 }
 
@@ -676,7 +695,7 @@ void TForm1::LE_KeywordsSearchEdited()
 {
     if (suggestionsStale_) {
         suggestions_ = KeywordSuggestions(
-            readAllMonthStatistics(state_.AppDir, availableMonths(state_.AppDir, currentMonth_)), order_);
+            readAllMonthStatistics(state_.DataDir, availableMonths(state_.DataDir, currentMonth_)), order_);
         suggestionsStale_ = false;
     }
     Suggestions->showSuggestions(suggestions_.suggest(LE_KeywordsSearch->text()));
@@ -701,11 +720,11 @@ void TForm1::Forget1Click()
             this, QStringLiteral("Remove every search of \"%1\" from %2? This cannot be undone.")
                       .arg(keyword, month.title())))
         return;
-    const QString logPath = keywordsFilePath(state_.AppDir, month.stamp());
+    const QString logPath = keywordsFilePath(state_.DataDir, month.stamp());
     forgetKeyword(logPath, keyword);
     // The statistics follow the log, counted whole.
     const QByteArray log = readWholeFile(logPath);
-    StatisticsFile(mostSearchedFilePath(state_.AppDir, month.stamp())).write(statisticsFileContents(tallyLog(log, order_)));
+    StatisticsFile(mostSearchedFilePath(state_.DataDir, month.stamp())).write(statisticsFileContents(tallyLog(log, order_)));
     suggestionsStale_ = true;
     ShowKeywordList();
 }
@@ -714,7 +733,7 @@ void TForm1::PauseHistoryClick(bool paused)
 {
     // The check marks follow what the settings file holds.
     applyHistoryPaused(historyPaused_);
-    saveHistoryPaused(settingsPathFor(services_.executablePath), paused);
+    saveHistoryPaused(settingsPathIn(state_.DataDir, services_.executablePath), paused);
     applyHistoryPaused(paused);
 }
 
@@ -737,8 +756,8 @@ void TForm1::ExportStatistics1Click()
     if (choice.path.isEmpty())
         return;
     const QList<StatisticsMonth> months =
-        choice.filter == 1 ? availableMonths(state_.AppDir, currentMonth_) : QList<StatisticsMonth>{shown};
-    exportStatisticsCsv(choice.path, readAllMonthStatistics(state_.AppDir, months));
+        choice.filter == 1 ? availableMonths(state_.DataDir, currentMonth_) : QList<StatisticsMonth>{shown};
+    exportStatisticsCsv(choice.path, readAllMonthStatistics(state_.DataDir, months));
 }
 
 void TForm1::Trends1Click()
@@ -746,7 +765,7 @@ void TForm1::Trends1Click()
     if (Form_Trends == nullptr) {
         Form_Trends = new TrendsWindow(
             [this] {
-                return keywordTrends(readAllMonthStatistics(state_.AppDir, availableMonths(state_.AppDir, currentMonth_)),
+                return keywordTrends(readAllMonthStatistics(state_.DataDir, availableMonths(state_.DataDir, currentMonth_)),
                                      MonthSelector->selectedMonth());
             },
             *services_.dialogs, this);

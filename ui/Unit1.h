@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppSequence.h"
+#include "core/KeywordRecorder.h"
 #include "core/KeywordSuggestions.h"
 #include "core/ListOrder.h"
 #include "core/SearchState.h"
@@ -55,7 +56,7 @@ public:
     // Appends a tab at the right end; false when the table is full.
     bool appendTab(const QString& caption, const QString& address);
 
-    // The start-up, search and shutdown sequences call these.
+    // The start-up and shutdown sequences call these.
     void SetCaption(const QString& text) override;
     void SetAppTitle(const QString& text) override;
     void setTrayHint(const QString& text) override;
@@ -63,11 +64,11 @@ public:
     void LoadSettings() override;
     void SaveSettings() override;
     void reportError(const QString& message) override;
-    void navigate(const QString& address) override;
-    void RecordKeyword(const QString& keyword) override;
-    void UpdateNavButtons() override;
 
+    // Logs the keyword, updates the statistics and returns what the list shows.
+    std::optional<KeywordListContent> RecordKeyword(const QString& keyword);
     void ShowKeywordList();
+    void UpdateNavButtons();
     void ApplyTabBarPosition();
 
 protected:
@@ -88,6 +89,7 @@ private:
     void FormCreate();
     void FormClose();
     void commitSession(QSessionManager& manager);
+    void showListContent(const std::optional<KeywordListContent>& content);
 
     void Button_SearchClick();
     void FormKeyDown(int key);
@@ -125,6 +127,7 @@ private:
     ListOrder order_;
     TabTable tabs_;
     StatisticsView view_;
+    std::optional<KeywordRecorder> recorder_;  // from the first search on: the paths are fixed at start-up
 
     FlatToolBar* ToolBar1 = nullptr;
     QAction* ToolButton1 = nullptr;

@@ -2,6 +2,8 @@
 #include "core/AppSequence.h"
 #include "core/SearchState.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace sorvanta;
@@ -31,12 +33,6 @@ public:
     void LoadSettings() override { record("LoadSettings", {}); }
     void SaveSettings() override { record("SaveSettings", {}); }
     void reportError(const QString& message) override { record("reportError", message); }
-    void navigate(const QString& address) override { record("navigate", address); }
-    void RecordKeyword(const QString& keyword) override { record("RecordKeyword", keyword); }
-    void UpdateNavButtons() override
-    {
-        record("UpdateNavButtons", QStringLiteral("%1 %2").arg(state_.BackCount).arg(state_.ForwardCount));
-    }
 
 private:
     void record(const char* name, const QString& argument)
@@ -66,9 +62,7 @@ private slots:
     void startup_data();
     void startup();
     void startupAtTurnOfMonthUsesOneMonth();
-    void search_data();
-    void search();
-    void emptyKeywordsDoNothing();
+    void startupWithUnwritableDirectoryUsesUserData();
     void shutdownFailureAbandonsClose();
 };
 
@@ -94,7 +88,7 @@ void AppSequenceTest::startup()
     state.CurrentTab = 7;
     RecordingWindow window(state);
     window.failOn = failOn;
-    runStartup(state, window, kExecutable, march2007());
+    runStartup(state, window, kExecutable, QString(), march2007());
 
     const QString statistics = mostSearchedFilePath(QStringLiteral("/opt/app"), QStringLiteral("March_2007"));
     const QStringList expected = QStringList{"SetCaption Sorvanta v.3", "SetAppTitle Sorvanta v.3",
@@ -106,6 +100,7 @@ void AppSequenceTest::startup()
     QCOMPARE(state.ForwardCount, 0);
     QCOMPARE(state.CurrentTab, 7);
     QCOMPARE(state.AppDir, QStringLiteral("/opt/app"));
+    QCOMPARE(state.DataDir, QStringLiteral("/opt/app"));
     QCOMPARE(state.KeywordsFile, keywordsFilePath(QStringLiteral("/opt/app"), QStringLiteral("March_2007")));
 }
 
@@ -118,62 +113,29 @@ void AppSequenceTest::startupAtTurnOfMonthUsesOneMonth()
     };
     SearchState state;
     RecordingWindow window(state);
-    runStartup(state, window, kExecutable, turningClock);
+    runStartup(state, window, kExecutable, QString(), turningClock);
 
     QCOMPARE(state.KeywordsFile, keywordsFilePath(QStringLiteral("/opt/app"), QStringLiteral("December_2007")));
     QCOMPARE(state.MostSearchedFile,
              mostSearchedFilePath(QStringLiteral("/opt/app"), QStringLiteral("December_2007")));
 }
 
-void AppSequenceTest::search_data()
+void AppSequenceTest::startupWithUnwritableDirectoryUsesUserData()
 {
-    QTest::addColumn<QString>("failOn");
-    QTest::addColumn<int>("callCount");
-    QTest::addColumn<int>("backCount");
-
-    QTest::newRow("every step") << QString() << 6 << 3;
-    QTest::newRow("browser fails") << "navigate" << 1 << 2;
-    QTest::newRow("recording fails") << "RecordKeyword" << 5 << 2;
-}
-
-void AppSequenceTest::search()
-{
-    QFETCH(QString, failOn);
-    QFETCH(int, callCount);
-    QFETCH(int, backCount);
-
-    SearchState state;
-    state.BackCount = 2;
-    state.ForwardCount = 3;
-    RecordingWindow window(state);
-    window.failOn = failOn;
-    const QString keywords = QStringLiteral(" C++ and AT&T");
-    const QString title = QStringLiteral("Sorvanta v.3 -  C++ and AT&T");
-    const QStringList steps{"navigate https://e.example/?q=+C%2B%2B+and+AT%26T&n=TEST",
-                            "SetCaption " + title,
-                            "SetAppTitle " + title,
-                            "setTrayHint " + title,
-                            "RecordKeyword " + keywords,
-                            "UpdateNavButtons 3 1"};
-
-    const QString addressTemplate = QStringLiteral("https://e.example/?q=TEST&n=TEST");
-    const auto search = [&] { runSearch(state, window, keywords, addressTemplate); };
-    if (failOn.isEmpty())
-        search();
-    else
-        QVERIFY_THROWS_EXCEPTION(AppError, search());
-    QCOMPARE(window.calls, steps.first(callCount));
-    QCOMPARE(state.BackCount, backCount);
-}
-
-void AppSequenceTest::emptyKeywordsDoNothing()
-{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString appDir = root.filePath(QStringLiteral("missing"));
+    const QString userDir = root.filePath(QStringLiteral("user/Sorvanta"));
     SearchState state;
     RecordingWindow window(state);
-    runSearch(state, window, QString(), QStringLiteral("q=TEST"));
-    QVERIFY(window.calls.isEmpty());
-    QCOMPARE(state.BackCount, 0);
-    QVERIFY(state.LastTitle.isEmpty());
+    runStartup(state, window, appDir + QStringLiteral("/Tamrin"), userDir, march2007());
+
+    QCOMPARE(state.AppDir, appDir);
+    QCOMPARE(state.DataDir, userDir);
+    QCOMPARE(state.KeywordsFile, keywordsFilePath(userDir, QStringLiteral("March_2007")));
+    QCOMPARE(window.calls.at(3), "Label_SearchedClick view 3 from "
+                                     + mostSearchedFilePath(userDir, QStringLiteral("March_2007")));
+    QVERIFY(QFileInfo(userDir).isDir());
 }
 
 void AppSequenceTest::shutdownFailureAbandonsClose()

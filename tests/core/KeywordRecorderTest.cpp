@@ -24,7 +24,7 @@ private slots:
 
     void eachSearchCountsTheWholeLog()
     {
-        const KeywordRecorder recorder(log_, statistics_, order_);
+        KeywordRecorder recorder(log_, statistics_, order_);
         recorder.record(u"Linux"_s);
         QCOMPARE(readBytes(log_), QByteArray("Linux\r\n"));
         QCOMPARE(readBytes(statistics_), QByteArray("001|Linux\r\n"));

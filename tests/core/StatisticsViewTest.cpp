@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "EntryTexts.h"
 #include "core/AppError.h"
 #include "core/ListOrder.h"
 #include "core/SearchState.h"
@@ -89,7 +90,7 @@ private slots:
         QCOMPARE(state_.ListStart, listStart);
         const std::optional<KeywordListContent> content = statistics.refresh();
         QVERIFY(content);
-        QCOMPARE(content->entries, entries);
+        QCOMPARE(test::textsOf(content->entries), entries);
         QCOMPARE(content->sorted, view == 4);
         QCOMPARE(state_.StatsCount, lines);
     }
@@ -118,9 +119,9 @@ private slots:
         StatisticsView view(state_, order_);
         state_.ViewMode = 3;
         view.cycle();
-        QCOMPARE(view.refresh()->entries, (QStringList{u"apple"_s, u"linux"_s, u"zebra"_s}));
+        QCOMPARE(test::textsOf(view.refresh()->entries), (QStringList{u"apple"_s, u"linux"_s, u"zebra"_s}));
         view.cycle();
-        QCOMPARE(view.refresh()->entries, (QStringList{u"linux"_s, u"zebra"_s, u"apple"_s}));
+        QCOMPARE(test::textsOf(view.refresh()->entries), (QStringList{u"linux"_s, u"zebra"_s, u"apple"_s}));
     }
 
     void entryText_data()

@@ -4,6 +4,7 @@
 // unreadable. Each time the error names the file and the reason, what was on
 // disk before survives whole, and the next search or save works again.
 
+#include "EntryTexts.h"
 #include "FileTools.h"
 #include "ReadOpenFault.h"
 #include "core/AppError.h"
@@ -173,7 +174,7 @@ void FileFaultTest::searchSurvivesFault()
 
     const QString logPath = pathOf(Target::Log);
     const QString statsPath = pathOf(Target::Statistics);
-    const KeywordRecorder recorder(logPath, statsPath, order_);
+    KeywordRecorder recorder(logPath, statsPath, order_);
     // Distinct keywords make the statistics file larger than the log, so a disk
     // that still takes the log line fills up inside the statistics.
     for (int i = 0; i < 40; ++i)
@@ -254,7 +255,7 @@ void FileFaultTest::listRefreshSurvivesFault()
     writeBytes(statsPath, statsBefore);
     const auto shown = view.refresh();
     QVERIFY(shown.has_value());
-    QCOMPARE(shown->entries, QStringList({"apple", "linux", "zebra"}));
+    QCOMPARE(test::textsOf(shown->entries), QStringList({"apple", "linux", "zebra"}));
 }
 
 void FileFaultTest::settingsSaveSurvivesFault_data()

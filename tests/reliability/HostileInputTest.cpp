@@ -2,6 +2,7 @@
 // megabyte, a statistics file of 200,000 lines, and texts made of the very
 // characters the file formats use. Each loads or searches correctly.
 
+#include "EntryTexts.h"
 #include "FileTools.h"
 #include "core/KeywordLog.h"
 #include "core/KeywordRecorder.h"
@@ -114,7 +115,7 @@ void HostileInputTest::megabyteKeywordIsRecorded()
         keyword += QStringLiteral("word%1 ").arg(i);
     const QString log = path(QStringLiteral("keywords.txt"));
     const QString stats = path(QStringLiteral("most_searched.txt"));
-    const KeywordRecorder recorder(log, stats, order_);
+    KeywordRecorder recorder(log, stats, order_);
     recorder.record(keyword);
     recorder.record(QStringLiteral("short"));
     recorder.record(keyword);
@@ -129,7 +130,7 @@ void HostileInputTest::megabyteKeywordIsRecorded()
     view.cycle();  // the alphabetical view
     const auto shown = view.refresh();
     QVERIFY(shown.has_value());
-    QCOMPARE(shown->entries, QStringList({QStringLiteral("short"), keyword}));
+    QCOMPARE(test::textsOf(shown->entries), QStringList({QStringLiteral("short"), keyword}));
 }
 
 void HostileInputTest::hugeStatisticsFileRefreshes()
@@ -150,8 +151,8 @@ void HostileInputTest::hugeStatisticsFileRefreshes()
     QVERIFY(shown.has_value());
     QCOMPARE(state.StatsCount, kLines);
     QCOMPARE(shown->entries.size(), kLines);
-    QCOMPARE(shown->entries.first(), QStringLiteral("keyword 1"));
-    QCOMPARE(shown->entries.last(), QStringLiteral("keyword 200000"));
+    QCOMPARE(shown->entries.text(0), QStringLiteral("keyword 1"));
+    QCOMPARE(shown->entries.text(kLines - 1), QStringLiteral("keyword 200000"));
 
     view.cycle();  // view 2: top 20
     shown = view.refresh();
@@ -160,8 +161,8 @@ void HostileInputTest::hugeStatisticsFileRefreshes()
     view.cycle();  // view 4: alphabetical
     shown = view.refresh();
     QCOMPARE(shown->entries.size(), kLines);
-    QCOMPARE(shown->entries.first(), QStringLiteral("keyword 1"));
-    QCOMPARE(shown->entries.at(1), QStringLiteral("keyword 10"));
+    QCOMPARE(shown->entries.text(0), QStringLiteral("keyword 1"));
+    QCOMPARE(shown->entries.text(1), QStringLiteral("keyword 10"));
 }
 
 void HostileInputTest::formatCharactersRoundTrip_data()
@@ -194,7 +195,7 @@ void HostileInputTest::formatCharactersRoundTrip()
     state.MostSearchedFile = stats;
     StatisticsView view(state, order_);
     view.cycle();
-    QCOMPARE(view.refresh()->entries, QStringList(text));
+    QCOMPARE(test::textsOf(view.refresh()->entries), QStringList(text));
 
     // As a tab's caption and address, next to an ordinary tab.
     const QString ini = path(QStringLiteral("Tamrin.ini"));

@@ -40,7 +40,7 @@ QString keywordOf(const QString& copy, int search)
 int runSearcher(const QString& logPath, const QString& statisticsPath, const QString& copy)
 {
     const ListOrder order(testLocale());
-    const KeywordRecorder recorder(logPath, statisticsPath, order);
+    KeywordRecorder recorder(logPath, statisticsPath, order);
     std::fputs("ready\n", stdout);
     std::fflush(stdout);
     char go = 0;

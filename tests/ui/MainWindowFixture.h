@@ -28,6 +28,7 @@ struct MainWindowFixture {
     RecordingShell shell;
     RecordingWebView* browser = nullptr;  // owned by the window
     std::unique_ptr<sorvanta::TForm1> window;
+    QString userDataDir;  // where the files go when the executable's directory cannot be written
 
     QString path(const QString& fileName) const { return directory.filePath(fileName); }
     QString executablePath() const { return path(QStringLiteral("Tamrin")); }
@@ -87,6 +88,7 @@ struct MainWindowFixture {
         services.dialogs = &dialogs;
         services.shell = &shell;
         services.executablePath = executablePath();
+        services.userDataDir = userDataDir;
         services.today = [] { return QDate(2007, 3, 15); };
         window = std::make_unique<sorvanta::TForm1>(services);
         return *window;

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(f.form.windowTitle(), QStringLiteral("Sorvanta v.3 - red apple pie"));
         QCOMPARE(f.form.windowIconText(), QStringLiteral("Sorvanta v.3 - red apple pie"));
         QCOMPARE(f.readFile(f.keywordLogPath()), QByteArray("red apple pie\r\n"));
-        QCOMPARE(f.find<QListWidget>("KeywordsSorted")->item(0)->text(), QStringLiteral("red apple pie"));
+        QCOMPARE(f.find<QListView>("KeywordsSorted")->model()->index(0, 0).data().toString(), QStringLiteral("red apple pie"));
         QCOMPARE(f.form.searchState().BackCount, 1);
         QCOMPARE(f.form.searchState().ForwardCount, 1);
         QVERIFY(f.dialogs.errors.isEmpty());

@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QTabBar>
 #include <QTest>
 
@@ -27,22 +28,24 @@ struct ListFixture : MainWindowFixture {
     }
 
     QLabel* label() const { return find<QLabel>("Label_Searched"); }
-    QListWidget* list() const { return find<QListWidget>("KeywordsSorted"); }
+    QListView* list() const { return find<QListView>("KeywordsSorted"); }
+    int count() const { return list()->model()->rowCount(); }
 
     QStringList entries() const
     {
         QStringList texts;
-        for (int i = 0; i < list()->count(); ++i)
-            texts << list()->item(i)->text();
+        for (int i = 0; i < count(); ++i)
+            texts << list()->model()->index(i, 0).data().toString();
         return texts;
     }
 
     void clickEntry(const QString& text) const
     {
-        const QList<QListWidgetItem*> found = list()->findItems(text, Qt::MatchExactly);
+        const QModelIndexList found = list()->model()->match(list()->model()->index(0, 0), Qt::DisplayRole, text, -1,
+                                                             Qt::MatchExactly);
         if (found.size() != 1)
             qFatal("no single entry %s", qPrintable(text));
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(found[0]).center());
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(found[0]).center());
     }
 };
 
@@ -100,7 +103,7 @@ private slots:
         ListFixture f({}, {});
         QTest::mouseClick(f.label(), Qt::LeftButton);
         QCOMPARE(f.label()->text(), QStringLiteral("1. Keywords - Most Searched"));
-        QCOMPARE(f.list()->count(), 0);
+        QCOMPARE(f.count(), 0);
         QVERIFY(f.list()->isVisible());
         QVERIFY(f.dialogs.errors.isEmpty());
     }
@@ -114,7 +117,7 @@ private slots:
         QCOMPARE(f.form->windowTitle(), QStringLiteral("Sorvanta v.3 - zebra"));
         QCOMPARE(f.label()->text(), QStringLiteral("4. Keywords - Alphabetical "));
         QCOMPARE(f.entries(), (QStringList{"apple", "linux", "zebra"}));
-        QVERIFY(f.list()->selectedItems().isEmpty());
+        QVERIFY(!f.list()->selectionModel()->hasSelection());
         QVERIFY(f.list()->isVisible());
         QCOMPARE(f.readFile(f.statisticsPath()), QByteArray("001|apple\r\n003|linux\r\n003|zebra\r\n"));
     }
