@@ -202,6 +202,30 @@ private slots:
         QCOMPARE(offered, (yes ? QStringList{"apricot"} : QStringList{"apricot", "apple"}));
     }
 
+    // The month's tally kept in memory notices the rewritten log.
+    void forgetInTheCurrentMonthThenSearchAgain()
+    {
+        HistoryFixture f;
+        f.writeKeywordLog({"linux", "Linux", "zebra", "linux"});
+        f.startActive();
+        f.field()->setText(QStringLiteral("apple"));
+        QTest::keyClick(f.field(), Qt::Key_Return);
+        QCOMPARE(f.entries(), (QStringList{"apple", "linux", "zebra"}));
+        f.dialogs.answer = true;
+        f.rightClick(QStringLiteral("linux"));
+        f.menu()->hide();
+        f.menuItem("Forget1")->trigger();
+        QCOMPARE(f.dialogs.questions,
+                 QStringList{"Remove every search of \"linux\" from March 2007? This cannot be undone."});
+        QCOMPARE(f.readFile(f.keywordLogPath()), QByteArray("zebra\r\napple\r\n"));
+        QCOMPARE(f.entries(), (QStringList{"apple", "zebra"}));
+        f.field()->setText(QStringLiteral("zebra"));
+        QTest::keyClick(f.field(), Qt::Key_Return);
+        QCOMPARE(f.readFile(f.statisticsPath()), QByteArray("001|apple\r\n002|zebra\r\n"));
+        QCOMPARE(f.entries(), (QStringList{"apple", "zebra"}));
+        QVERIFY(f.dialogs.errors.isEmpty());
+    }
+
     void exportWritesTheChosenMonths_data()
     {
         QTest::addColumn<int>("filter");
