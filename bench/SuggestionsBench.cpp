@@ -56,7 +56,7 @@ int main()
 
     QElapsedTimer build;
     build.start();
-    const KeywordSuggestions suggestions(months, order);
+    KeywordSuggestions suggestions(months, order);
     const double buildMs = double(build.nsecsElapsed()) / 1e6;
 
     // Every keystroke of typing the sampled keywords, plus each single letter.
@@ -93,6 +93,18 @@ int main()
     std::printf("%zu keystrokes (%lld suggestions): median %.4f ms, 99th percentile %.4f ms, max %.4f ms\n",
                 samples.size(), static_cast<long long>(shown), percentile(samples, 0.5), percentile(samples, 0.99),
                 *std::max_element(samples.begin(), samples.end()));
+    // A search counted into the index: half of them keywords already there.
+    std::vector<double> adds;
+    for (int search = 0; search < 200; ++search) {
+        const QString keyword = search % 2 ? typedKeywords[search % typedKeywords.size()]
+                                           : QStringLiteral("new keyword %1").arg(search);
+        QElapsedTimer timer;
+        timer.start();
+        suggestions.add(keyword);
+        adds.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::printf("a search counted into the index: median %.3f ms, max %.3f ms\n", percentile(adds, 0.5),
+                *std::max_element(adds.begin(), adds.end()));
     std::printf("slowest keystroke: \"%s\"; load average %s\n", qPrintable(slowest), loadAverage().constData());
     return 0;
 }

@@ -539,7 +539,8 @@ std::optional<KeywordListContent> TForm1::RecordKeyword(const QString& keyword)
         KeywordsSorted->hide();
         throw;
     }
-    suggestionsStale_ = true;
+    // Counted in place: building the suggestions anew costs seconds on years of history.
+    suggestions_.add(keyword);
     return view_.refresh(recorder_->writtenTally());
 }
 

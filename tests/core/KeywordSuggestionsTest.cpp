@@ -71,6 +71,37 @@ private slots:
         QCOMPARE(KeywordSuggestions(monthsOf(months), order).suggest(typed), suggestions);
     }
 
+    // A search counted in place ranks as a fresh build over the same counts.
+    void addCountsInPlace_data()
+    {
+        QTest::addColumn<QStringList>("searches");
+        QTest::newRow("none") << QStringList{};
+        QTest::newRow("a tie broken") << QStringList{"beta"};
+        QTest::newRow("past the leader") << QStringList{"bar", "bar", "bar"};
+        QTest::newRow("new keywords") << QStringList{"bazaar", "the bay", "bazaar", "apple"};
+        QTest::newRow("case of an old one") << QStringList{"BETA", "Beta"};
+    }
+
+    void addCountsInPlace()
+    {
+        QFETCH(QStringList, searches);
+        const ListOrder order(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QList<QStringList> before = {{u"2|beta"_s, u"2|bar"_s, u"4|b2"_s, u"1|a bay"_s}};
+        KeywordSuggestions counted(monthsOf(before), order);
+        QMap<QString, int> added;
+        for (const QString& keyword : searches) {
+            counted.add(keyword);
+            ++added[keyword.toLower()];
+        }
+        QStringList month;
+        for (auto it = added.cbegin(); it != added.cend(); ++it)
+            month.append(QStringLiteral("%1|%2").arg(it.value()).arg(it.key()));
+        const KeywordSuggestions rebuilt(monthsOf({before.first(), month}), order);
+        for (const QString& typed : {u"b"_s, u"ba"_s, u"bay"_s, u"a"_s, u"be"_s})
+            QCOMPARE(counted.suggest(typed), rebuilt.suggest(typed));
+        QCOMPARE(counted.size(), rebuilt.size());
+    }
+
     // Ten at most, the most searched.
     void atMostTen()
     {
