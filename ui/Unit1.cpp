@@ -695,9 +695,10 @@ void TForm1::CB_MonthChange()
 void TForm1::LE_KeywordsSearchEdited()
 {
     if (suggestionsStale_) {
+        // Cleared first: a file that cannot be read is reported once, not at every keystroke.
+        suggestionsStale_ = false;
         suggestions_ = KeywordSuggestions(
             readAllMonthStatistics(state_.DataDir, availableMonths(state_.DataDir, currentMonth_)), order_);
-        suggestionsStale_ = false;
     }
     Suggestions->showSuggestions(suggestions_.suggest(LE_KeywordsSearch->text()));
 }
