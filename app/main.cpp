@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
     sorvanta::QtDesktopShell shell;
 
     sorvanta::MainWindowServices services;
-    services.webView = new sorvanta::WebEngineWebView;
+    services.webView = new sorvanta::WebEngineWebView(dialogs);
     services.dialogs = &dialogs;
     services.shell = &shell;
     services.executablePath = QCoreApplication::applicationFilePath();

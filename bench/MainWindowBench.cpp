@@ -39,6 +39,9 @@ public:
     void GoForward() override {}
     void Refresh() override {}
     void Stop() override {}
+    void setSearchEngineName(const QString&) override {}
+    bool dismissOverlay() override { return false; }
+    bool isLoading() const override { return false; }
 };
 
 class QuietDialogs : public UserDialogs {

@@ -16,7 +16,7 @@ public:
     virtual void information(QWidget* parent, const QString& text) = 0;
     // The error report: a critical box with the error's text.
     virtual void error(QWidget* parent, const QString& text) = 0;
-    // A question with Yes and No, No being the default; true for Yes.
+    // A Yes/No question with No as the default; true for Yes.
     virtual bool question(QWidget* parent, const QString& text) = 0;
 
     // Where to save a file: the path chosen and which of `filters` was picked,

@@ -1,57 +1,100 @@
 #include "platform/WebEngineWebView.h"
 
-#include <QUrl>
+#include "platform/BrowserPane.h"
+
+#include <QOpenGLWidget>
+#include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
+
+#include <utility>
 
 namespace sorvanta {
 
-WebEngineWebView::WebEngineWebView(QWidget* parent)
-    : WebView(parent),
-      profile_(new QWebEngineProfile(QStringLiteral("Sorvanta"), this)),
-      view_(new QWebEngineView(this))
+WebEngineWebView::WebEngineWebView(UserDialogs& dialogs, QWidget* parent) : WebView(parent), dialogs_(dialogs)
 {
-    // Session cookies too, as consent banners often store their answer in one.
-    profile_->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
-    view_->setPage(new QWebEnginePage(profile_, view_));
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
-    setFocusProxy(view_);
+    setFocusPolicy(Qt::StrongFocus);
+    // The page draws through OpenGL. A window gets the surface for that only
+    // when it is made; this hidden stand-in asks for it from the start, so the
+    // engine's arrival does not remake the shown window.
+    (new QOpenGLWidget(this))->hide();
 }
 
-WebEngineWebView::~WebEngineWebView()
+void WebEngineWebView::paintEvent(QPaintEvent* event)
 {
-    // The page must go before the profile it renders with.
-    delete view_;
+    WebView::paintEvent(event);
+    if (startPlanned_)
+        return;
+    startPlanned_ = true;
+    // After this paint has reached the screen.
+    QTimer::singleShot(0, this, &WebEngineWebView::startEngine);
+}
+
+void WebEngineWebView::startEngine()
+{
+    const bool hadFocus = hasFocus();
+    pane_ = new BrowserPane(dialogs_, this);
+    pane_->setSearchEngineName(engineName_);
+    connect(pane_, &BrowserPane::searchRequested, this, &WebView::searchRequested);
+    connect(pane_, &BrowserPane::openLinkExternally, this, &WebView::openLinkExternally);
+    layout()->addWidget(pane_);
+    setFocusProxy(pane_);
+    if (hadFocus)
+        pane_->setFocus();
+    if (!pendingAddress_.isEmpty())
+        pane_->navigate(std::exchange(pendingAddress_, QString()));
 }
 
 void WebEngineWebView::Navigate(const QString& address)
 {
-    view_->setUrl(QUrl::fromUserInput(address));
+    if (pane_)
+        pane_->navigate(address);
+    else
+        pendingAddress_ = address;
 }
 
+// Before the engine is up there is no page, so nothing to go back to, reload or stop.
 void WebEngineWebView::GoBack()
 {
-    view_->back();
+    if (pane_)
+        pane_->back();
 }
 
 void WebEngineWebView::GoForward()
 {
-    view_->forward();
+    if (pane_)
+        pane_->forward();
 }
 
 void WebEngineWebView::Refresh()
 {
-    view_->reload();
+    if (pane_)
+        pane_->reload();
 }
 
 void WebEngineWebView::Stop()
 {
-    view_->stop();
+    if (pane_)
+        pane_->stop();
+    pendingAddress_.clear();
+}
+
+void WebEngineWebView::setSearchEngineName(const QString& caption)
+{
+    engineName_ = caption;
+    if (pane_)
+        pane_->setSearchEngineName(caption);
+}
+
+bool WebEngineWebView::dismissOverlay()
+{
+    return pane_ && pane_->dismissOverlay();
+}
+
+bool WebEngineWebView::isLoading() const
+{
+    return !pendingAddress_.isEmpty() || (pane_ && pane_->isLoading());
 }
 
 }  // namespace sorvanta

@@ -7,7 +7,7 @@ packages=(
     make cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-webengine-dev qt6-svg-dev qt6-charts-dev libgl-dev
     fonts-dejavu-core
-    xvfb xauth icewm xdotool x11-utils
+    xvfb xauth icewm xdotool x11-utils imagemagick openssl
     clang libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file
 )

@@ -46,6 +46,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSessionManager>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -109,6 +110,7 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
     // Ending the desktop session saves the settings as closing the window does.
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::commitSession);
     buildTray();
+    bindBrowserKeys();
     buildHistoryMenu();
 
     FormCreate();
@@ -128,6 +130,10 @@ void TForm1::adoptBrowser()
     WebBrowser1->setParent(this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setAccessibleName(QStringLiteral("Web page"));
+    connect(WebBrowser1, &WebView::searchRequested, this,
+            [this](const QString& text) { boundary_.run([&] { pageSearchClick(text); }); });
+    connect(WebBrowser1, &WebView::openLinkExternally, this,
+            [this](const QString& address) { boundary_.run([&] { services_.shell->openWebAddress(address); }); });
 }
 
 void TForm1::buildToolBar()
@@ -243,6 +249,9 @@ void TForm1::buildTabBar()
             [this](int from, int to) { boundary_.run([&] { tabs_.move(from, to); }); });
     connect(TabBar, &SearchTabBar::tabClosed, this,
             [this](int index, int selectedAfter) { boundary_.run([&] { tabs_.close(index, selectedAfter); }); });
+    // The page menu offers a search with the selected engine.
+    connect(TabBar, &QTabBar::currentChanged, this,
+            [this](int index) { WebBrowser1->setSearchEngineName(index < 0 ? QString() : TabBar->tabText(index)); });
 }
 
 void TForm1::buildStatisticsPanel()
@@ -325,6 +334,36 @@ void TForm1::buildTray()
     connect(PauseHistory2, &QAction::triggered, this,
             [this](bool paused) { boundary_.run([&] { PauseHistoryClick(paused); }); });
     boundary_.connect(Exit2, &QAction::triggered, this, &TForm1::Exit2Click);
+}
+
+void TForm1::bindBrowserKeys()
+{
+    // On the buttons' own actions, so a disabled button keeps its key from acting too.
+    const auto keysFor = [](QAction* button, const QList<QKeySequence>& keys) {
+        button->setShortcuts(keys);
+        button->setShortcutContext(Qt::WindowShortcut);
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text(), keys.first().toString(QKeySequence::NativeText)));
+    };
+    keysFor(ToolButton1, {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)});
+    keysFor(ToolButton2, {QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)});
+    keysFor(ToolButton3, {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
+    // Esc reaches Stop through the key preview, after full screen and the find bar.
+    ToolButton4->setToolTip(QStringLiteral("Stop (Esc)"));
+
+    const auto onKeys = [this](const QList<QKeySequence>& keys, auto handler) {
+        for (const QKeySequence& key : keys) {
+            auto* shortcut = new QShortcut(key, this);
+            connect(shortcut, &QShortcut::activated, this, [this, handler] { boundary_.run(handler); });
+        }
+    };
+    onKeys({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::ALT | Qt::Key_D), QKeySequence(Qt::Key_F6)},
+           [this] { focusKeywords(); });
+    for (int digit = 1; digit <= 9; ++digit)
+        onKeys({QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + digit))},
+               [this, digit] { searchWithTab(digit == 9 ? TabBar->count() - 1 : digit - 1); });
+    onKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab)}, [this] { searchWithNextTab(1); });
+    onKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)},
+           [this] { searchWithNextTab(-1); });
 }
 
 void TForm1::arrangeRegions()
@@ -423,6 +462,11 @@ void TForm1::FormKeyDown(int key)
         Suggestions->takeHighlighted();
         Button_SearchClick();
     }
+    // The page still sees the key; Stop acts only when nothing else took it,
+    // such as the suggestions, which Esc closes.
+    if (key == Qt::Key_Escape && !Suggestions->isVisible() && !WebBrowser1->dismissOverlay()
+        && WebBrowser1->isLoading())
+        ToolButton4Click();
 }
 
 bool TForm1::appendTab(const QString& caption, const QString& address)
@@ -597,6 +641,36 @@ void TForm1::quickKeywordClick(const QString& caption)
 {
     LE_KeywordsSearch->setText(caption);
     Button_SearchClick();
+}
+
+void TForm1::pageSearchClick(const QString& text)
+{
+    LE_KeywordsSearch->setText(text);
+    Button_SearchClick();
+}
+
+void TForm1::focusKeywords()
+{
+    LE_KeywordsSearch->setFocus(Qt::ShortcutFocusReason);
+    LE_KeywordsSearch->selectAll();
+}
+
+void TForm1::searchWithTab(int index)
+{
+    if (index < 0 || index >= TabBar->count())
+        return;
+    // As a press on the tab: select it, then the tab bar's own click.
+    TabBar->setCurrentIndex(index);
+    TabBarClick();
+}
+
+void TForm1::searchWithNextTab(int step)
+{
+    const int count = TabBar->count();
+    if (count == 0)
+        return;
+    const int from = TabBar->currentIndex() < 0 ? (step > 0 ? count - 1 : 0) : TabBar->currentIndex();
+    searchWithTab((from + step + count) % count);
 }
 
 void TForm1::ToolButton12Click()

@@ -83,6 +83,7 @@ private:
     void buildStatisticsPanel();
     void buildQuickKeywords();
     void buildTray();
+    void bindBrowserKeys();
     void arrangeRegions();
     void setKeyboardOrder();
     void placeOnDesktop();
@@ -107,6 +108,10 @@ private:
     void NewApplication2Click();
     void Exit2Click();
     void quickKeywordClick(const QString& caption);
+    void pageSearchClick(const QString& text);
+    void focusKeywords();
+    void searchWithTab(int index);
+    void searchWithNextTab(int step);
 
     // Keyword history: suggestions, earlier months, trends, forget, pause, export.
     void buildHistoryMenu();

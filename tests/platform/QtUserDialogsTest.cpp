@@ -42,7 +42,6 @@ class QtUserDialogsTest : public QObject {
 private slots:
     void informationHasItsTitleAndOneOkButton();
     void errorIsACriticalBoxWithTheText();
-    void questionDefaultsToNo_data();
     void questionDefaultsToNo();
 };
 
@@ -63,36 +62,25 @@ void QtUserDialogsTest::errorIsACriticalBoxWithTheText()
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
-void QtUserDialogsTest::questionDefaultsToNo_data()
-{
-    QTest::addColumn<int>("press");  // 0: Enter on the default button
-    QTest::addColumn<bool>("answer");
-    QTest::newRow("Enter") << 0 << false;
-    QTest::newRow("Yes") << int(QMessageBox::Yes) << true;
-    QTest::newRow("No") << int(QMessageBox::No) << false;
-}
-
 void QtUserDialogsTest::questionDefaultsToNo()
 {
-    QFETCH(int, press);
-    QFETCH(bool, answer);
-    QString text;
-    QMessageBox::StandardButtons buttons;
+    SeenBox seen;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    // Enter on the box presses its default button.
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
-        text = box->text();
-        buttons = box->standardButtons();
-        if (press == 0)
-            QTest::keyClick(box, Qt::Key_Return);
-        else
-            box->button(QMessageBox::StandardButton(press))->click();
+        seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+        defaultButton = box->standardButton(box->defaultButton());
+        box->defaultButton()->click();
     });
     QtUserDialogs dialogs;
-    QCOMPARE(dialogs.question(nullptr, QStringLiteral("Remove it?")), answer);
-    QCOMPARE(text, QStringLiteral("Remove it?"));
-    QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+    const bool yes = dialogs.question(nullptr, "Allow it?");
+    QCOMPARE(seen.text, QStringLiteral("Allow it?"));
+    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
+    QCOMPARE(defaultButton, QMessageBox::No);
+    QVERIFY(!yes);
 }
 
 QTEST_MAIN(QtUserDialogsTest)

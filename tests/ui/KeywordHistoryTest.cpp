@@ -180,7 +180,7 @@ private slots:
         HistoryFixture f;
         f.startActive();
         f.chooseMonth(1);
-        f.dialogs.answer = yes;
+        f.dialogs.answerYes = yes;
         f.rightClick(QStringLiteral("apple"));
         f.menu()->hide();
         f.menuItem("Forget1")->trigger();
@@ -211,7 +211,7 @@ private slots:
         f.field()->setText(QStringLiteral("apple"));
         QTest::keyClick(f.field(), Qt::Key_Return);
         QCOMPARE(f.entries(), (QStringList{"apple", "linux", "zebra"}));
-        f.dialogs.answer = true;
+        f.dialogs.answerYes = true;
         f.rightClick(QStringLiteral("linux"));
         f.menu()->hide();
         f.menuItem("Forget1")->trigger();

@@ -190,8 +190,25 @@ private slots:
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(spoken != nullptr);
         QCOMPARE(spoken->text(QAccessible::Name), name);
-        if (control.startsWith(QLatin1String("ToolButton")))
-            QCOMPARE(widget->toolTip(), name);
+    }
+
+    void toolTipsNameTheButtonAndItsKey_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("Back") << 1 << "Back (Alt+Left)";
+        QTest::newRow("Forward") << 2 << "Forward (Alt+Right)";
+        QTest::newRow("Refresh") << 3 << "Refresh (F5)";
+        QTest::newRow("Stop") << 4 << "Stop (Esc)";
+        QTest::newRow("New Application") << 6 << "New Application";
+        QTest::newRow("on-line") << 12 << "Orvel CORP. - ONLINE";
+    }
+    void toolTipsNameTheButtonAndItsKey()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, tip);
+        LayoutFixture f;
+        QCOMPARE(f.find<QToolBar>("ToolBar1")->widgetForAction(f.toolButton(button))->toolTip(), tip);
     }
 
     void keyboardOrderStartsAtTheBrowser()

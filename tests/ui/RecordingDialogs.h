@@ -4,13 +4,13 @@
 
 #include <QStringList>
 
-// Answers every message box at once and keeps its text.
+// Answers every message box at once, each question with `answerYes`, and keeps its text.
 class RecordingDialogs : public sorvanta::UserDialogs {
 public:
     QStringList informations;
     QStringList errors;
     QStringList questions;
-    bool answer = false;  // to every question
+    bool answerYes = false;  // to every question
     QStringList saveCaptions;
     SaveChoice saveAnswer;  // to every save question
 
@@ -19,7 +19,7 @@ public:
     bool question(QWidget*, const QString& text) override
     {
         questions << text;
-        return answer;
+        return answerYes;
     }
     SaveChoice saveFile(QWidget*, const QString& caption, const QString&, const QStringList&) override
     {

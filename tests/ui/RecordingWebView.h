@@ -5,12 +5,17 @@
 
 #include <QStringList>
 
+#include <utility>
+
 // Stands in for the browser: records what the window asks of it and can fail
 // the next request as a broken browser would.
 class RecordingWebView : public sorvanta::WebView {
 public:
     QStringList requests;  // "navigate <address>", "back", "forward", "refresh", "stop"
     bool failNext = false;
+    bool loading = false;
+    bool overlayOpen = false;  // a find bar or full screen that Esc closes first
+    QString engineName;
 
     RecordingWebView() { setFocusPolicy(Qt::StrongFocus); }
 
@@ -28,6 +33,9 @@ public:
     void GoForward() override { record(QStringLiteral("forward")); }
     void Refresh() override { record(QStringLiteral("refresh")); }
     void Stop() override { record(QStringLiteral("stop")); }
+    void setSearchEngineName(const QString& caption) override { engineName = caption; }
+    bool dismissOverlay() override { return std::exchange(overlayOpen, false); }
+    bool isLoading() const override { return loading; }
 
 private:
     void record(const QString& request)

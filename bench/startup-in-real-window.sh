@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Start-up in a real X session (Xvfb + icewm): the time from starting a program
+# until its window is mapped and viewable, for the program and for a bare
+# QWebEngineView window, in alternating pairs; prints each pair and the medians.
+#
+# usage: bench/startup-in-real-window.sh <built Tamrin> <bench_bare_webview_window> [pairs]
+set -euo pipefail
+
+program=$1
+bare=$(realpath "$2")
+pairs=${3:-10}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../tests/e2e/desktop-session.sh
+source "$here/../tests/e2e/desktop-session.sh"
+
+work=$(mktemp -d)
+pid=
+finish() {
+    desktop_end_process "$pid"
+    desktop_session_stop
+    rm -rf "$work"
+}
+trap finish EXIT
+
+mkdir -p "$work/app" "$work/home"
+cp "$program" "$work/app/Tamrin"
+printf '%s\r\n' '[Tamrin SETTINGS]' '#_tabs=1' 'tabs_bottom=0' 'tab_name_1=Local' \
+    'tab_address_1=http://127.0.0.1:9/?q=TEST' > "$work/app/Tamrin.ini"
+desktop_session_start "$work"
+
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+# Starts $1 and prints the milliseconds until a viewable window titled like $2 is up.
+time_to_window() {
+    local start found=
+    start=$(now_ms)
+    (cd "$work" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CACHE_HOME="$work/home/cache" \
+        XDG_CONFIG_HOME="$work/home/config" XDG_RUNTIME_DIR="$work/home" QT_QPA_PLATFORM=xcb \
+        exec "$1") > /dev/null 2>&1 &
+    pid=$!
+    for ((i = 0; i < 3000; i++)); do
+        if xdotool search --all --onlyvisible --pid "$pid" --name "$2" > /dev/null 2>&1; then
+            found=$(now_ms)
+            break
+        fi
+        sleep 0.005
+    done
+    desktop_end_process "$pid"
+    pid=
+    [[ -n "$found" ]] || fail "no window of $1 appeared"
+    echo $((found - start))
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# One unmeasured start of each, so both find their files in the disk cache.
+time_to_window "$work/app/Tamrin" '^Sorvanta v' > /dev/null
+time_to_window "$bare" '^Bare web view$' > /dev/null
+
+printf '%6s %12s %12s %7s\n' pair program_ms bare_ms ratio
+: > "$work/program.times"
+: > "$work/bare.times"
+for ((n = 1; n <= pairs; n++)); do
+    p=$(time_to_window "$work/app/Tamrin" '^Sorvanta v')
+    b=$(time_to_window "$bare" '^Bare web view$')
+    echo "$p" >> "$work/program.times"
+    echo "$b" >> "$work/bare.times"
+    printf '%6d %12d %12d %7s\n' "$n" "$p" "$b" "$(awk -v p="$p" -v b="$b" 'BEGIN { printf "%.2f", p / b }')"
+done
+mp=$(median < "$work/program.times")
+mb=$(median < "$work/bare.times")
+printf 'median %12s %12s %7s\n' "$mp" "$mb" "$(awk -v p="$mp" -v b="$mb" 'BEGIN { printf "%.2f", p / b }')"
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"

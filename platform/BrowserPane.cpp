@@ -1,0 +1,259 @@
+#include "platform/BrowserPane.h"
+
+#include "core/ZoomSteps.h"
+#include "platform/BrowserPage.h"
+#include "platform/ContextSearch.h"
+#include "platform/DownloadHandler.h"
+#include "platform/DownloadNotice.h"
+#include "platform/FindBar.h"
+#include "platform/FullScreenWindow.h"
+#include "platform/PopupWindow.h"
+#include "platform/SiteQuestions.h"
+#include "platform/StatusBubble.h"
+
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QProgressBar>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <QWebEngineContextMenuRequest>
+#include <QWebEngineFindTextResult>
+#include <QWebEngineFullScreenRequest>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace sorvanta {
+
+namespace {
+constexpr int LoadLineHeight = 3;
+}
+
+BrowserPane::BrowserPane(UserDialogs& dialogs, QWidget* parent)
+    : QWidget(parent),
+      certificates_(std::make_unique<SiteQuestions>(dialogs, *this)),
+      permissions_(std::make_unique<SiteQuestions>(dialogs, *this)),
+      profile_(new QWebEngineProfile(QStringLiteral("Sorvanta"), this)),
+      view_(new QWebEngineView(this)),
+      page_(newPage(view_)),
+      loadLine_(new QProgressBar(this)),
+      bubble_(nullptr),
+      findBar_(nullptr),
+      notice_(new DownloadNotice(this))
+{
+    // Session cookies too, as consent banners often store their answer in one.
+    profile_->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
+    profile_->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+    view_->setPage(page_);
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    view_->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(view_, 1);
+    layout->addWidget(notice_);
+    setFocusProxy(view_);
+
+    bubble_ = new StatusBubble(*view_);
+    findBar_ = new FindBar(*view_);
+    loadLine_->setObjectName(QStringLiteral("LoadLine"));
+    loadLine_->setAccessibleName(QStringLiteral("Page load"));
+    loadLine_->setTextVisible(false);
+    loadLine_->setRange(0, 100);
+    loadLine_->setFixedHeight(LoadLineHeight);
+    loadLine_->hide();
+    new DownloadHandler(*profile_, *bubble_, *notice_, dialogs, *this);
+
+    connect(page_, &QWebEnginePage::loadStarted, this, [this] {
+        loading_ = true;
+        loadLine_->setValue(0);
+        loadLine_->show();
+        loadLine_->raise();
+        bubble_->setLoadProgress(0);
+    });
+    connect(page_, &QWebEnginePage::loadProgress, this, [this](int percent) {
+        loadLine_->setValue(percent);
+        if (loading_)
+            bubble_->setLoadProgress(percent);
+    });
+    connect(page_, &QWebEnginePage::loadFinished, this, [this] {
+        loading_ = false;
+        loadLine_->hide();
+        bubble_->setLoadProgress(-1);
+    });
+    connect(page_, &QWebEnginePage::linkHovered, bubble_, &StatusBubble::setLink);
+    connect(page_, &QWebEnginePage::urlChanged, this, &BrowserPane::applySiteZoom);
+    connect(page_, &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {
+        request.accept();
+        if (request.toggleOn() && !fullScreen_)
+            fullScreen_ = new FullScreenWindow(*view_);
+        else if (!request.toggleOn())
+            delete fullScreen_;
+    });
+    connect(page_, &QWebEnginePage::findTextFinished, this, [this](const QWebEngineFindTextResult& result) {
+        findBar_->showResult(result.activeMatch(), result.numberOfMatches());
+    });
+    connect(findBar_, &FindBar::findRequested, this, &BrowserPane::find);
+    connect(view_, &QWidget::customContextMenuRequested, this, &BrowserPane::showMenu);
+    connect(notice_, &DownloadNotice::openFolderRequested, this,
+            [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); });
+    addShortcuts();
+}
+
+BrowserPane::~BrowserPane()
+{
+    // Every page must go before the profile it renders with.
+    delete fullScreen_;
+    qDeleteAll(findChildren<PopupWindow*>(Qt::FindDirectChildrenOnly));
+    delete view_;
+}
+
+BrowserPage* BrowserPane::newPage(QObject* parent)
+{
+    auto* page = new BrowserPage(profile_, *certificates_, *permissions_, parent);
+    connect(page, &QWebEnginePage::newWindowRequested, this, &BrowserPane::openNewWindow);
+    return page;
+}
+
+void BrowserPane::openNewWindow(QWebEngineNewWindowRequest& request)
+{
+    // A popup with a size of its own keeps its opener, as sign-in flows need;
+    // every other new tab or window loads here, so Back returns to the results.
+    if (request.destination() == QWebEngineNewWindowRequest::InNewDialog) {
+        BrowserPage* page = newPage(nullptr);
+        auto* popup = new PopupWindow(page, this);
+        request.openIn(page);
+        const QRect wanted = request.requestedGeometry();
+        if (!wanted.isEmpty())
+            popup->resize(wanted.size());
+        // Over the window that opened it, where the user is looking.
+        popup->move(window()->geometry().center() - popup->rect().center());
+        popup->show();
+        return;
+    }
+    view_->setUrl(request.requestedUrl());
+}
+
+void BrowserPane::showMenu(const QPoint& at)
+{
+    const QWebEngineContextMenuRequest* request = view_->lastContextMenuRequest();
+    QMenu* menu = view_->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString keywords = contextSearchKeywords(request ? request->selectedText() : QString());
+    if (!keywords.isEmpty() && !engineName_.isEmpty()) {
+        menu->addSeparator();
+        menu->addAction(contextSearchCaption(keywords, engineName_), this,
+                        [this, keywords] { emit searchRequested(keywords); });
+    }
+    if (request && request->linkUrl().isValid()) {
+        const QString address = request->linkUrl().toString();
+        menu->addSeparator();
+        menu->addAction(QStringLiteral("Open Link in Desktop Browser"), this,
+                        [this, address] { emit openLinkExternally(address); });
+    }
+    menu->popup(view_->mapToGlobal(at));
+}
+
+void BrowserPane::zoom(int direction)
+{
+    const double factor = direction == 0 ? 1.0 : nextZoomStep(page_->zoomFactor(), direction);
+    page_->setZoomFactor(factor);
+    siteZoom_.insert(page_->url().host(), factor);
+    bubble_->flash(QStringLiteral("Zoom %1%").arg(std::lround(factor * 100)));
+}
+
+void BrowserPane::applySiteZoom()
+{
+    const double factor = siteZoom_.value(page_->url().host(), 1.0);
+    if (std::abs(page_->zoomFactor() - factor) > 0.001)
+        page_->setZoomFactor(factor);
+}
+
+void BrowserPane::find(const QString& text, bool backward)
+{
+    page_->findText(text, backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags());
+}
+
+void BrowserPane::addShortcuts()
+{
+    // Anywhere in the window, as a desktop browser takes them.
+    const auto add = [this](const QKeySequence& keys, auto handler) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, handler);
+    };
+    add(QKeySequence::Find, [this] { findBar_->open(); });
+    add(QKeySequence(Qt::Key_F3), [this] { findBar_->findNext(false); });
+    add(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { findBar_->findNext(true); });
+    for (const QKeySequence& in : {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)})
+        add(in, [this] { zoom(1); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { zoom(-1); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { zoom(0); });
+}
+
+bool BrowserPane::eventFilter(QObject* watched, QEvent* event)
+{
+    // The page's own widget comes and goes with the page: watch each as it appears.
+    if (event->type() == QEvent::ChildAdded && watched == view_) {
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+            child->installEventFilter(this);
+    }
+    if (event->type() == QEvent::Wheel && watched != view_) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            if (const int delta = wheel->angleDelta().y(); delta != 0)
+                zoom(delta > 0 ? 1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BrowserPane::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    loadLine_->setGeometry(0, 0, width(), LoadLineHeight);
+}
+
+void BrowserPane::navigate(const QString& address)
+{
+    view_->setUrl(QUrl::fromUserInput(address));
+}
+
+void BrowserPane::back()
+{
+    view_->back();
+}
+
+void BrowserPane::forward()
+{
+    view_->forward();
+}
+
+void BrowserPane::reload()
+{
+    view_->reload();
+}
+
+void BrowserPane::stop()
+{
+    view_->stop();
+}
+
+bool BrowserPane::dismissOverlay()
+{
+    if (fullScreen_) {
+        page_->triggerAction(QWebEnginePage::ExitFullScreen);
+        return true;
+    }
+    return findBar_->dismiss();
+}
+
+}  // namespace sorvanta

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QProgressBar;
+class QWebEngineNewWindowRequest;
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace sorvanta {
+
+class BrowserPage;
+class DownloadNotice;
+class FindBar;
+class FullScreenWindow;
+class SiteQuestions;
+class StatusBubble;
+class UserDialogs;
+
+// The browser itself: the page with what a desktop browser shows around it
+// (status bubble, load line, find bar, download notice) and handles for it
+// (new windows, full screen, downloads, zoom, the page menu). Its profile
+// keeps cookies and site data on disk, so logins and consent choices survive
+// a restart.
+class BrowserPane : public QWidget {
+    Q_OBJECT
+public:
+    BrowserPane(UserDialogs& dialogs, QWidget* parent);
+    ~BrowserPane() override;
+
+    void navigate(const QString& address);
+    void back();
+    void forward();
+    void reload();
+    void stop();
+    void setSearchEngineName(const QString& caption) { engineName_ = caption; }
+    bool dismissOverlay();
+    bool isLoading() const { return loading_; }
+
+signals:
+    void searchRequested(const QString& text);
+    void openLinkExternally(const QString& address);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    BrowserPage* newPage(QObject* parent);
+    void openNewWindow(QWebEngineNewWindowRequest& request);
+    void showMenu(const QPoint& at);
+    void zoom(int direction);
+    void applySiteZoom();
+    void find(const QString& text, bool backward);
+    void addShortcuts();
+
+    std::unique_ptr<SiteQuestions> certificates_;
+    std::unique_ptr<SiteQuestions> permissions_;
+    QWebEngineProfile* profile_;
+    QWebEngineView* view_;
+    BrowserPage* page_;
+    QProgressBar* loadLine_;
+    StatusBubble* bubble_;
+    FindBar* findBar_;
+    DownloadNotice* notice_;
+    QPointer<FullScreenWindow> fullScreen_;
+    QString engineName_;
+    QHash<QString, double> siteZoom_;  // by host, until the program ends
+    bool loading_ = false;
+};
+
+}  // namespace sorvanta

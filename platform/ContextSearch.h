@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace sorvanta {
+
+// The keywords a selection in the page makes: its words on one line.
+QString contextSearchKeywords(const QString& selectedText);
+
+// The page menu's item, "Search "<first 30 characters>" with <engine>", with
+// ampersands kept literal rather than taken as shortcut marks.
+QString contextSearchCaption(const QString& selectedText, const QString& engine);
+
+}  // namespace sorvanta

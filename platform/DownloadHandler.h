@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+class QWebEngineDownloadRequest;
+class QWebEngineProfile;
+class QWidget;
+
+namespace sorvanta {
+
+class DownloadNotice;
+class StatusBubble;
+class UserDialogs;
+
+// Saves what pages download into the desktop's download folder, under a name
+// no file has yet. It is written under a ".part" name and renamed when
+// complete, so a failed or cancelled download leaves nothing under the final
+// name. Progress shows in the status bubble, the end in the notice.
+class DownloadHandler : public QObject {
+    Q_OBJECT
+public:
+    DownloadHandler(QWebEngineProfile& profile, StatusBubble& bubble, DownloadNotice& notice, UserDialogs& dialogs,
+                    QWidget& window);
+
+private:
+    void start(QWebEngineDownloadRequest* download);
+    void finish(QWebEngineDownloadRequest* download, const QString& finalName);
+
+    StatusBubble& bubble_;
+    DownloadNotice& notice_;
+    UserDialogs& dialogs_;
+    QWidget& window_;
+};
+
+}  // namespace sorvanta

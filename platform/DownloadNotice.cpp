@@ -1,0 +1,54 @@
+#include "platform/DownloadNotice.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace sorvanta {
+
+DownloadNotice::DownloadNotice(QWidget* parent)
+    : QFrame(parent), text_(new QLabel(this)), openFolder_(new QPushButton(QStringLiteral("Open Folder"), this))
+{
+    setObjectName(QStringLiteral("DownloadNotice"));
+    setAccessibleName(QStringLiteral("Download"));
+    setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    text_->setObjectName(QStringLiteral("DownloadText"));
+    text_->setTextFormat(Qt::PlainText);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    openFolder_->setObjectName(QStringLiteral("OpenDownloadFolder"));
+    auto* close = new QToolButton(this);
+    close->setText(QStringLiteral("✕"));
+    close->setAutoRaise(true);
+    close->setAccessibleName(QStringLiteral("Close"));
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(6, 2, 2, 2);
+    row->addWidget(text_, 1);
+    row->addWidget(openFolder_);
+    row->addWidget(close);
+
+    connect(openFolder_, &QPushButton::clicked, this, [this] { emit openFolderRequested(folder_); });
+    connect(close, &QToolButton::clicked, this, &QWidget::hide);
+    hide();
+}
+
+void DownloadNotice::showSaved(const QString& filePath)
+{
+    const QFileInfo file(filePath);
+    folder_ = file.absolutePath();
+    text_->setText(QStringLiteral("Saved \"%1\" in %2").arg(file.fileName(), QDir::toNativeSeparators(folder_)));
+    openFolder_->show();
+    show();
+}
+
+void DownloadNotice::showFailed(const QString& text)
+{
+    text_->setText(text);
+    openFolder_->hide();
+    show();
+}
+
+}  // namespace sorvanta

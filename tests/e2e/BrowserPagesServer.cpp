@@ -1,0 +1,136 @@
+// Pages that ask real things of a browser, for the real-window browser test.
+// It serves plain HTTP and, with a self-signed certificate, HTTPS, both on
+// 127.0.0.1, and appends every request line to a log ("https " before those
+// that came over TLS). It prints the two ports and runs until it is killed.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHostAddress>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+struct Reply {
+    QByteArray type;
+    QByteArray body;
+    QByteArray extraHeaders;
+};
+
+QByteArray page(const QByteArray& title, const QByteArray& body)
+{
+    return "<!doctype html><html><head><title>" + title + "</title>"
+           "<style>body{margin:0;font:16px sans-serif} .big{display:block;width:100%;height:400px;"
+           "background:#cde;border:0;font-size:24px}</style></head><body>" + body + "</body></html>";
+}
+
+Reply html(const QByteArray& title, const QByteArray& body)
+{
+    return {"text/html; charset=utf-8", page(title, body), {}};
+}
+
+Reply replyFor(const QByteArray& path, const QByteArray& download)
+{
+    if (path == "/links")
+        return html("Links", "<a class=big href='/blank-target' target='_blank'>A result in a new tab</a>");
+    if (path == "/script-open")
+        return html("Script", "<p>Opening</p><script>window.open('/opened-by-script')</script>");
+    if (path == "/fullscreen")
+        return html("Full screen",
+                             "<button class=big onclick='document.documentElement.requestFullscreen()'>"
+                             "Full screen</button>");
+    if (path == "/popup")
+        return html("Popup", "<button class=big onclick=\"window.open('/sign-in', 'signin', 'width=420,height=320')\">"
+                             "Sign in</button><p id=said></p><script>window.onmessage = e => "
+                             "{ document.getElementById('said').textContent = e.data; "
+                             "fetch('/opener-heard-' + e.data); }</script>");
+    if (path == "/sign-in")
+        return html("Sign in", "<button class=big onclick=\"window.opener.postMessage('signed-in', '*'); "
+                               "window.close()\">Done</button>");
+    if (path == "/notify")
+        return html("Notify", "<button class=big onclick=\"Notification.requestPermission().then("
+                              "p => fetch('/permission-' + p))\">Notify me</button>");
+    if (path == "/find")
+        return html("Find", "<p>A haystack with a needle, another needle and a third needle.</p>");
+    if (path == "/report.bin")
+        return {"application/octet-stream", download,
+                "Content-Disposition: attachment; filename=\"report.bin\"\r\n"};
+    return html(path, "<h1>" + QString::fromUtf8(path).toHtmlEscaped().toUtf8() + "</h1>");
+}
+
+void appendLine(const QString& logPath, const QByteArray& line)
+{
+    QFile log(logPath);
+    if (log.open(QIODevice::Append))
+        log.write(line + '\n');
+}
+
+void serve(QTcpServer& server, const QString& logPath, const QByteArray& download, const QByteArray& scheme)
+{
+    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, &server, [&server, logPath, download, scheme] {
+        while (QTcpSocket* socket = server.nextPendingConnection()) {
+            auto received = std::make_shared<QByteArray>();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [=] {
+                *received += socket->readAll();
+                const qsizetype end = received->indexOf("\r\n\r\n");
+                if (end < 0)
+                    return;
+                const QByteArray requestLine = received->left(received->indexOf("\r\n"));
+                received->remove(0, end + 4);
+                appendLine(logPath, scheme + requestLine);
+                const Reply reply = replyFor(requestLine.split(' ').value(1), download);
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + reply.type + "\r\nContent-Length: "
+                              + QByteArray::number(reply.body.size()) + "\r\n" + reply.extraHeaders
+                              + "Cache-Control: no-store\r\n\r\n" + reply.body);
+            });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+}
+
+QByteArray readAll(const char* path)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", path);
+        std::exit(2);
+    }
+    return file.readAll();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s <request log> <download bytes> <certificate.pem> <key.pem>\n", argv[0]);
+        return 2;
+    }
+    const QString logPath = QString::fromLocal8Bit(argv[1]);
+    const QByteArray download = readAll(argv[2]);
+
+    QTcpServer plain;
+    QSslServer secure;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(readAll(argv[3])));
+    tls.setPrivateKey(QSslKey(readAll(argv[4]), QSsl::Rsa));
+    secure.setSslConfiguration(tls);
+    if (!plain.listen(QHostAddress::LocalHost, 0) || !secure.listen(QHostAddress::LocalHost, 0)) {
+        std::fprintf(stderr, "cannot listen\n");
+        return 1;
+    }
+    serve(plain, logPath, download, "");
+    serve(secure, logPath, download, "https ");
+
+    std::printf("%d %d\n", plain.serverPort(), secure.serverPort());
+    std::fflush(stdout);
+    return app.exec();
+}

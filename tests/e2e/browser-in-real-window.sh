@@ -1,0 +1,197 @@
+#!/usr/bin/env bash
+# The built program's browser in a real X session, against pages served on
+# 127.0.0.1: a target="_blank" link and a script's window.open load in the
+# view; a popup with a size of its own opens in a window, talks to its opener
+# and closes itself; a download lands in a private download folder with its
+# bytes, beside a file of the same name that it leaves alone; a page's
+# full-screen request covers the screen and Esc brings the window back as it
+# was; Ctrl+F shows the find field; a self-signed HTTPS page asks before it
+# shows; a download folder that cannot be made gives an error.
+#
+# usage: browser-in-real-window.sh <built Tamrin> <browser pages server>
+set -euo pipefail
+
+program=$1
+server=$2
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=desktop-session.sh
+source "$here/desktop-session.sh"
+
+work=$(mktemp -d)
+server_pid=
+program_pid=
+finish() {
+    local status=$?
+    if [[ $status -ne 0 && -n "${DISPLAY:-}" ]]; then
+        import -window root "$work/failure.png" 2>/dev/null && echo "screenshot: $work/failure.png (kept)"
+    fi
+    desktop_end_process "$program_pid"
+    desktop_end_process "$server_pid"
+    desktop_session_stop
+    if [[ $status -ne 0 ]]; then
+        echo "--- program output"; cat "$work/program.log" 2>/dev/null || true
+        echo "--- requests"; cat "$work/requests.log" 2>/dev/null || true
+        [[ -f "$work/failure.png" ]] && mv "$work/failure.png" "${TMPDIR:-/tmp}/browser-in-real-window-failure.png"
+    fi
+    rm -rf "$work"
+}
+trap finish EXIT
+step() { echo "-- $*"; }
+
+mkdir -p "$work/app" "$work/home/config" "$work/home/Incoming"
+chmod 700 "$work/home"
+cp "$program" "$work/app/Tamrin"
+# The desktop's download folder, as the user's own settings name it.
+echo 'XDG_DOWNLOAD_DIR="$HOME/Incoming"' > "$work/home/config/user-dirs.dirs"
+head -c 300000 /dev/urandom > "$work/served.bin"
+echo "kept as it was" > "$work/home/Incoming/report.bin"
+
+openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 \
+    -keyout "$work/key.pem" -out "$work/cert.pem" 2>/dev/null || fail "openssl could not make a certificate"
+
+"$server" "$work/requests.log" "$work/served.bin" "$work/cert.pem" "$work/key.pem" > "$work/ports" &
+server_pid=$!
+wait_for 10 test -s "$work/ports" || fail "the page server did not start"
+read -r port secure_port < "$work/ports"
+
+printf '%s\r\n' '[Tamrin SETTINGS]' '#_tabs=2' 'tabs_bottom=0' \
+    'tab_name_1=Local' "tab_address_1=http://127.0.0.1:$port/TEST" \
+    'tab_name_2=Secure' "tab_address_2=https://127.0.0.1:$secure_port/TEST" > "$work/app/Tamrin.ini"
+
+desktop_session_start "$work"
+start_program() {
+    (cd "$work" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CACHE_HOME="$work/home/cache" \
+        XDG_CONFIG_HOME="$work/home/config" XDG_RUNTIME_DIR="$work/home" QT_QPA_PLATFORM=xcb \
+        exec "$work/app/Tamrin") >> "$work/program.log" 2>&1 &
+    program_pid=$!
+}
+start_program
+
+window=
+find_window() { window=$(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Sorvanta v' 2>/dev/null | head -n 1); [[ -n "$window" ]]; }
+wait_for 60 find_window || fail "the main window did not appear"
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+
+requested() { grep -qxF "$1" "$work/requests.log" 2>/dev/null; }
+visible_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | sort; }
+geometry() { xwininfo -id "$window" | grep -E '^ *(Absolute|Width|Height)'; }
+
+# Ctrl+L picks the keyword field; the keys after it type the keywords and search.
+search() {
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool key ctrl+l
+    sleep 0.3
+    xdotool type --delay 20 "$1"
+    xdotool key "${2:-Return}"
+}
+# A point in the page, right of the statistics panel and under the tab bar.
+click_page() { xdotool mousemove --window "$window" 500 260 click 1; }
+
+step "a target=_blank link loads in the view"
+search links
+wait_for 60 requested "GET /links HTTP/1.1" || fail "the links page was not requested"
+sleep 1
+before=$(visible_windows)
+# A click may come before the page takes clicks; it is tried again until it lands.
+click_until() { local i; for ((i = 0; i < 10; i++)); do click_page; wait_for 2 "$@" && return 0; done; return 1; }
+click_until requested "GET /blank-target HTTP/1.1" || fail "the target=_blank link did not load"
+sleep 0.5
+[[ "$(visible_windows)" == "$before" ]] || fail "the link opened a window of its own"
+title=$(xdotool getwindowname "$window")
+[[ "$title" == "Sorvanta v.3 - links" ]] || fail "following a link changed the caption to '$title'"
+
+step "a script's window.open loads in the view"
+search script-open
+wait_for 20 requested "GET /opened-by-script HTTP/1.1" || fail "window.open did not load"
+sleep 0.5
+[[ "$(visible_windows)" == "$before" ]] || fail "window.open opened a window of its own"
+
+step "a sized popup opens in a window of its own, talks to its opener and closes itself"
+search popup
+wait_for 20 requested "GET /popup HTTP/1.1" || fail "the popup page was not requested"
+popup=
+find_popup() { popup=$(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Sign in$' 2>/dev/null | head -n 1); [[ -n "$popup" ]]; }
+click_until find_popup || fail "window.open with a size showed no window"
+popup_gone() { ! xwininfo -id "$popup" 2>/dev/null | grep -q IsViewable; }
+for ((i = 0; i < 10; i++)); do
+    xdotool mousemove --window "$popup" 150 100 click 1
+    wait_for 2 requested "GET /opener-heard-signed-in HTTP/1.1" && break
+done
+requested "GET /opener-heard-signed-in HTTP/1.1" || fail "the opener did not hear from its popup"
+wait_for 10 popup_gone || fail "window.close() left the popup open"
+
+step "a download lands in the download folder under a free name"
+search report.bin
+saved="$work/home/Incoming/report (1).bin"
+wait_for 30 test -f "$saved" || fail "no '$saved'"
+wait_for 10 cmp -s "$saved" "$work/served.bin" || fail "the saved file does not hold the served bytes"
+[[ "$(cat "$work/home/Incoming/report.bin")" == "kept as it was" ]] || fail "the download replaced a file"
+! ls "$work/home/Incoming" | grep -q '\.part$' || fail "a partial file was left behind"
+
+step "full screen and Esc"
+search fullscreen
+wait_for 20 requested "GET /fullscreen HTTP/1.1" || fail "the full-screen page was not requested"
+sleep 1.5
+was=$(geometry)
+full=
+find_full() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
+        xprop -id "$w" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN && { full=$w; return 0; }
+    done
+    return 1
+}
+click_until find_full || fail "the page's full-screen request showed no full-screen window"
+size=$(xwininfo -id "$full" | sed -n 's/^ *\(Width\|Height\): //p' | tr '\n' x)
+[[ "$size" == "1280x900x" ]] || fail "the full-screen window is ${size%x}, not the screen"
+sleep 0.5
+xdotool key Escape
+no_full() { ! find_full; }
+wait_for 20 no_full || fail "Esc did not leave full screen"
+sleep 0.5
+[[ "$(geometry)" == "$was" ]] || fail "the window came back as $(geometry), not as $was"
+
+step "Ctrl+F shows the find field"
+search find
+wait_for 20 requested "GET /find HTTP/1.1" || fail "the find page was not requested"
+sleep 1
+# A text the page lacks tints the field: the field is there and searching.
+tinted_pixels() { import -window "$window" -depth 8 txt:- 2>/dev/null | grep -ci '#FFD6D6' || true; }
+tinted() { (( $(tinted_pixels) > 100 )); }
+xdotool key ctrl+f
+sleep 0.3
+xdotool type --delay 20 "zzqqxx"
+wait_for 10 tinted || fail "no tinted find field after Ctrl+F and a missing word"
+xdotool key Escape
+sleep 0.5
+(( $(tinted_pixels) < 100 )) || fail "Esc did not close the find bar"
+
+step "a self-signed HTTPS page asks first"
+search secure ctrl+2
+box=
+# The question box, not the tray icon that bears the same name.
+find_box() {
+    local w
+    for w in $(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Sorvanta$' 2>/dev/null); do
+        (( $(xwininfo -id "$w" 2>/dev/null | sed -n 's/^ *Width: //p') + 0 > 100 )) && { box=$w; return 0; }
+    done
+    return 1
+}
+wait_for 30 find_box || fail "no question about the certificate"
+sleep 1
+! requested "https GET /secure HTTP/1.1" || fail "the page was fetched before the user agreed"
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key alt+y
+wait_for 30 requested "https GET /secure HTTP/1.1" || fail "the page did not load after Yes"
+
+step "a download folder that cannot be made says so and saves nothing"
+desktop_end_process "$program_pid"
+echo "a file where the folder should be" > "$work/home/blocked"
+echo 'XDG_DOWNLOAD_DIR="$HOME/blocked/Incoming"' > "$work/home/config/user-dirs.dirs"
+start_program
+wait_for 60 find_window || fail "the main window did not appear again"
+search report.bin
+wait_for 30 find_box || fail "no error about the download folder"
+sleep 1
+[[ "$(cat "$work/home/blocked")" == "a file where the folder should be" ]] || fail "the download touched the file"
+echo "PASS"
