@@ -11,7 +11,6 @@ class QLabel;
 class QStandardItemModel;
 class QTableView;
 
-class QChart;
 class QChartView;
 
 namespace sorvanta {
