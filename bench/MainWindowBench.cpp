@@ -4,12 +4,12 @@
 // later searches and view switches. Every figure includes the repaint.
 
 #include "BenchLog.h"
+#include "RecordingDialogs.h"
+#include "RecordingShell.h"
+#include "RecordingWebView.h"
 
 #include "core/KeywordTally.h"
 #include "core/ListOrder.h"
-#include "platform/DesktopShell.h"
-#include "platform/UserDialogs.h"
-#include "platform/WebView.h"
 #include "ui/MainWindowServices.h"
 #include "ui/Unit1.h"
 
@@ -31,33 +31,6 @@
 using namespace sorvanta;
 
 namespace {
-
-class QuietWebView : public WebView {
-public:
-    void Navigate(const QString&) override {}
-    void GoBack() override {}
-    void GoForward() override {}
-    void Refresh() override {}
-    void Stop() override {}
-    void setSearchEngineName(const QString&) override {}
-    bool dismissOverlay() override { return false; }
-    bool isLoading() const override { return false; }
-};
-
-class QuietDialogs : public UserDialogs {
-public:
-    void information(QWidget*, const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    void error(QWidget*, const QString& text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-    bool question(QWidget*, const QString&) override { return false; }
-    SaveChoice saveFile(QWidget*, const QString&, const QString&, const QStringList&) override { return {}; }
-};
-
-class QuietShell : public DesktopShell {
-public:
-    void startProgram(const QString&) override {}
-    void openWebAddress(const QString&) override {}
-    void startWebBrowser() override {}
-};
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -92,10 +65,10 @@ public:
 
     void run(Figures& figures)
     {
-        QuietDialogs dialogs;
-        QuietShell shell;
+        RecordingDialogs dialogs;
+        RecordingShell shell;
         MainWindowServices services;
-        services.webView = new QuietWebView;
+        services.webView = new RecordingWebView;
         services.dialogs = &dialogs;
         services.shell = &shell;
         services.executablePath = dir_.filePath(QStringLiteral("Tamrin"));
@@ -125,6 +98,9 @@ public:
             figures.laterSearch.push_back(timeMs([&] { search(nextKeyword()); }));
         for (int view = 0; view < 8; ++view)
             figures.viewSwitch.push_back(timeMs(switchView));
+        // A figure for a search that failed would time nothing.
+        if (!dialogs.errors.isEmpty())
+            qFatal("the window reported: %s", qPrintable(dialogs.errors.join(u'\n')));
     }
 
 private:

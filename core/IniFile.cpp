@@ -1,6 +1,7 @@
 #include "core/IniFile.h"
 
 #include "core/AppError.h"
+#include "core/LosslessText.h"
 #include "core/TextLines.h"
 #include "core/WholeFile.h"
 
@@ -15,6 +16,7 @@ namespace sorvanta {
 namespace {
 
 constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
+constexpr QByteArrayView kUtf16ByteOrderMark("\xFF\xFE");
 constexpr QByteArrayView kLineEnd("\r\n");
 
 bool isBlank(char c)
@@ -60,10 +62,9 @@ std::optional<QByteArrayView> sectionName(QByteArrayView line)
     const QByteArrayView text = trimmed(line);
     if (!text.startsWith('['))
         return std::nullopt;
+    // A header that lost its "]" still names its section, as Windows reads it.
     const qsizetype close = text.indexOf(']');
-    if (close < 0)
-        return std::nullopt;
-    return trimmed(text.sliced(1, close - 1));
+    return trimmed(close < 0 ? text.sliced(1) : text.sliced(1, close - 1));
 }
 
 struct KeyLine {
@@ -110,6 +111,24 @@ std::optional<int> parseDigits(QByteArrayView digits, int base, bool negative)
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
+char16_t unitAt(QByteArrayView body, qsizetype unit)
+{
+    return static_cast<char16_t>(static_cast<unsigned char>(body[unit * 2])
+                                 | (static_cast<unsigned char>(body[unit * 2 + 1]) << 8));
+}
+
+QByteArray toUtf16Le(QByteArrayView bytes)
+{
+    const QString text = textFromBytes(bytes);
+    QByteArray out;
+    out.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        out += static_cast<char>(c.unicode() & 0xFF);
+        out += static_cast<char>(c.unicode() >> 8);
+    }
+    return out;
+}
+
 [[noreturn]] void throwWriteError(const QString& path, const QString& reason)
 {
     throw AppError(QStringLiteral("Unable to write to %1: %2")
@@ -120,8 +139,10 @@ std::optional<int> parseDigits(QByteArrayView digits, int base, bool negative)
 
 IniFile IniFile::parse(const QByteArray& contents)
 {
-    IniFile ini;
     QByteArrayView rest(contents);
+    if (rest.startsWith(kUtf16ByteOrderMark))
+        return parseUtf16(rest.sliced(kUtf16ByteOrderMark.size()));
+    IniFile ini;
     if (rest.startsWith(kByteOrderMark)) {
         ini.byteOrderMark_ = kByteOrderMark.toByteArray();
         rest = rest.sliced(kByteOrderMark.size());
@@ -133,6 +154,39 @@ IniFile IniFile::parse(const QByteArray& contents)
             endLength = (rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n') ? 2 : 1;
         ini.lines_.append({rest.first(end).toByteArray(), rest.sliced(end, endLength).toByteArray()});
         rest = rest.sliced(end + endLength);
+    }
+    return ini;
+}
+
+IniFile IniFile::parseUtf16(QByteArrayView body)
+{
+    IniFile ini;
+    ini.utf16_ = true;
+    ini.byteOrderMark_ = kUtf16ByteOrderMark.toByteArray();
+    const qsizetype units = body.size() / 2;
+    qsizetype start = 0;
+    while (start < units) {
+        qsizetype end = start;
+        while (end < units && unitAt(body, end) != u'\r' && unitAt(body, end) != u'\n')
+            ++end;
+        QByteArray lineEnd;
+        if (end < units) {
+            lineEnd += static_cast<char>(unitAt(body, end));
+            if (unitAt(body, end) == u'\r' && end + 1 < units && unitAt(body, end + 1) == u'\n')
+                lineEnd += '\n';
+        }
+        QString text(end - start, Qt::Uninitialized);
+        for (qsizetype i = start; i < end; ++i)
+            text[i - start] = QChar(unitAt(body, i));
+        const qsizetype next = end + lineEnd.size();
+        ini.lines_.append({bytesFromText(text), lineEnd, body.sliced(start * 2, (next - start) * 2).toByteArray()});
+        start = next;
+    }
+    if (body.size() % 2 != 0) {
+        // An odd last byte stays with the last line while that line is untouched.
+        if (ini.lines_.isEmpty())
+            ini.lines_.append({QByteArray(), QByteArray(), QByteArray()});
+        *ini.lines_.back().raw += body.back();
     }
     return ini;
 }
@@ -235,10 +289,25 @@ QByteArray IniFile::encodeValue(QByteArrayView value)
     return written;
 }
 
+void IniFile::setEnd(Line& line)
+{
+    if (!line.end.isEmpty())
+        return;
+    line.end = kLineEnd.toByteArray();
+    // The line's own bytes stay, less an odd last byte; only the end is added.
+    if (line.raw)
+        *line.raw = line.raw->first(line.raw->size() / 2 * 2) + toUtf16Le(kLineEnd);
+}
+
 void IniFile::endLastLine()
 {
-    if (!lines_.isEmpty() && lines_.back().end.isEmpty())
-        lines_.back().end = kLineEnd.toByteArray();
+    if (lines_.isEmpty())
+        return;
+    // A UTF-16 file of one odd byte has a line of that byte alone; it goes.
+    if (lines_.back().text.isEmpty() && lines_.back().end.isEmpty())
+        lines_.removeLast();
+    else
+        setEnd(lines_.back());
 }
 
 void IniFile::write(QByteArrayView section, QByteArrayView key, QByteArrayView value)
@@ -255,8 +324,8 @@ void IniFile::write(QByteArrayView section, QByteArrayView key, QByteArrayView v
     if (at >= 0) {
         Line& line = lines_[at];
         line.text = line.text.first(keyLine(line.text)->keyEnd) + '=' + newValue;
-        if (line.end.isEmpty())
-            line.end = kLineEnd.toByteArray();
+        line.raw.reset();
+        setEnd(line);
         return;
     }
     qsizetype after = span.header;
@@ -264,16 +333,23 @@ void IniFile::write(QByteArrayView section, QByteArrayView key, QByteArrayView v
         if (keyLine(lines_[i].text))
             after = i;
     }
-    if (lines_[after].end.isEmpty())
-        lines_[after].end = kLineEnd.toByteArray();
+    setEnd(lines_[after]);
     lines_.insert(after + 1, {key.toByteArray() + '=' + newValue, kLineEnd.toByteArray()});
 }
 
 QByteArray IniFile::contents() const
 {
     QByteArray text = byteOrderMark_;
-    for (const Line& line : lines_)
-        text += line.text + line.end;
+    for (const Line& line : lines_) {
+        if (!utf16_)
+            text += line.text + line.end;
+        else if (!line.raw)
+            text += toUtf16Le(line.text + line.end);
+        else if (line.raw->size() % 2 == 0 || &line == &lines_.back())
+            text += *line.raw;
+        else  // an odd last byte that lines were added after would shift every unit
+            text += line.raw->chopped(1);
+    }
     return text;
 }
 

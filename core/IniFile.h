@@ -11,7 +11,10 @@ namespace sorvanta {
 // A small INI document read and written the way the Windows private-profile
 // functions do it: section and key names match case-insensitively, only ";"
 // starts a comment (so "#_tabs" is a key), the first of duplicate keys and
-// sections wins, and a write changes its own line and no byte of any other.
+// sections wins, a header that lost its "]" still names its section, and a
+// write changes its own line and no byte of any other. A file that starts with
+// the UTF-16LE byte-order mark is read and written in UTF-16LE; its values are
+// handed out as UTF-8 bytes.
 class IniFile {
 public:
     IniFile() = default;
@@ -56,13 +59,19 @@ private:
     struct Line {
         QByteArray text;  // without its line end
         QByteArray end;   // "\r\n", "\n", "\r" or empty for a last line without one
+        // A UTF-16LE file's own bytes of the line, kept until the line changes,
+        // so an untouched line goes back byte for byte.
+        std::optional<QByteArray> raw = std::nullopt;
     };
     Span findSection(QByteArrayView section) const;
     qsizetype findKey(Span section, QByteArrayView key) const;
     static QByteArray encodeValue(QByteArrayView value);
+    static IniFile parseUtf16(QByteArrayView body);
     void endLastLine();
+    void setEnd(Line& line);
 
     QByteArray byteOrderMark_;
+    bool utf16_ = false;
     QList<Line> lines_;
 };
 

@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 
 #include "core/IniFile.h"
+#include "core/LosslessText.h"
 #include "core/SearchState.h"
 
 #include <QFileInfo>
@@ -26,6 +27,30 @@ QByteArray tabAddressKey(int number)
     return "tab_address_" + QByteArray::number(number);
 }
 
+TabSettings settingsFrom(const IniFile& ini)
+{
+    TabSettings settings;
+    settings.savedTabCount = std::clamp(ini.readInteger(kSection, kTabCountKey, 0), 0, kMaxTabs);
+    settings.tabsBottom = ini.readBool(kSection, kTabsBottomKey, false);
+    for (int number = 1; number <= settings.savedTabCount; ++number) {
+        settings.tabs.append({textFromBytes(ini.readString(kSection, tabNameKey(number))),
+                              textFromBytes(ini.readString(kSection, tabAddressKey(number)))});
+    }
+    return settings;
+}
+
+void writeSettings(IniFile& ini, const TabSettings& settings)
+{
+    const int count = std::min(static_cast<int>(settings.tabs.size()), kMaxTabs);
+    ini.write(kSection, kTabCountKey, QByteArray::number(count));
+    ini.write(kSection, kTabsBottomKey, settings.tabsBottom ? "1" : "0");
+    for (int number = 1; number <= count; ++number) {
+        const TabEntry& tab = settings.tabs[number - 1];
+        ini.write(kSection, tabNameKey(number), bytesFromText(tab.caption));
+        ini.write(kSection, tabAddressKey(number), bytesFromText(tab.address));
+    }
+}
+
 }  // namespace
 
 QString settingsPathFor(const QString& executablePath)
@@ -39,28 +64,28 @@ QString settingsPathFor(const QString& executablePath)
 
 TabSettings loadSettings(const QString& path)
 {
-    const IniFile ini = IniFile::load(path);
-    TabSettings settings;
-    settings.savedTabCount = std::clamp(ini.readInteger(kSection, kTabCountKey, 0), 0, kMaxTabs);
-    settings.tabsBottom = ini.readBool(kSection, kTabsBottomKey, false);
-    for (int number = 1; number <= settings.savedTabCount; ++number) {
-        settings.tabs.append({QString::fromLocal8Bit(ini.readString(kSection, tabNameKey(number))),
-                              QString::fromLocal8Bit(ini.readString(kSection, tabAddressKey(number)))});
-    }
-    return settings;
+    return settingsFrom(IniFile::load(path));
+}
+
+std::optional<TabSettings> parseSettings(const QByteArray& contents)
+{
+    const IniFile ini = IniFile::parse(contents);
+    if (!ini.value(kSection, kTabCountKey))
+        return std::nullopt;
+    return settingsFrom(ini);
 }
 
 void saveSettings(const QString& path, const TabSettings& settings)
 {
     IniFile ini = IniFile::loadForUpdate(path);
-    const int count = std::min(static_cast<int>(settings.tabs.size()), kMaxTabs);
-    ini.write(kSection, kTabCountKey, QByteArray::number(count));
-    ini.write(kSection, kTabsBottomKey, settings.tabsBottom ? "1" : "0");
-    for (int number = 1; number <= count; ++number) {
-        const TabEntry& tab = settings.tabs[number - 1];
-        ini.write(kSection, tabNameKey(number), tab.caption.toLocal8Bit());
-        ini.write(kSection, tabAddressKey(number), tab.address.toLocal8Bit());
-    }
+    writeSettings(ini, settings);
+    ini.save(path);
+}
+
+void writeFreshSettings(const QString& path, const TabSettings& settings)
+{
+    IniFile ini;
+    writeSettings(ini, settings);
     ini.save(path);
 }
 

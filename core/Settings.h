@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace sorvanta {
 
 struct TabEntry {
@@ -26,10 +28,18 @@ QString settingsPathFor(const QString& executablePath);
 // Reads the settings; a missing file or key gives the defaults.
 TabSettings loadSettings(const QString& path);
 
+// The settings held in a settings file's bytes; nullopt when they hold no
+// "#_tabs" in the settings section.
+std::optional<TabSettings> parseSettings(const QByteArray& contents);
+
 // Writes "#_tabs", "tabs_bottom" and each tab's name and address into the file,
 // keeping every other line, in one atomic replace. Throws AppError
 // "Unable to write to <path>" with the system's reason.
 void saveSettings(const QString& path, const TabSettings& settings);
+
+// Writes a new file holding only the settings section, in one atomic replace.
+// Throws as saveSettings.
+void writeFreshSettings(const QString& path, const TabSettings& settings);
 
 // "history_paused" in the same section: non-zero stops recording searches;
 // absent or 0 records them.

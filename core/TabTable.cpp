@@ -22,6 +22,14 @@ int TabTable::append(const QString& caption, const QString& address)
     return position;
 }
 
+void TabTable::change(int index, const QString& caption, const QString& address)
+{
+    if (index < 0 || index >= TabCount())
+        return;
+    captions_[index] = caption;
+    state_.TabAddresses[index] = address;
+}
+
 void TabTable::move(int from, int to)
 {
     if (from < 0 || from >= TabCount() || to < 0 || to >= TabCount() || from == to)

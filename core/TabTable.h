@@ -21,6 +21,9 @@ public:
     // table is full. The first tab of an empty table becomes CurrentTab.
     int append(const QString& caption, const QString& address);
 
+    // Gives the tab at `index` a new caption and address, in place.
+    void change(int index, const QString& caption, const QString& address);
+
     // The bar moved the tab at `from` to `to`; the tabs between shift by one.
     void move(int from, int to);
 

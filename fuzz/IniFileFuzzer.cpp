@@ -4,11 +4,15 @@
 //   with line breaks turned into blanks, also after the bytes are parsed again;
 // - a write replaces at most its own line and adds at most a key line and a
 //   section header; every other line keeps its bytes;
-// - integers in plain decimal read back as the number they spell.
+// - integers in plain decimal read back as the number they spell;
+// - a file with the UTF-16LE byte-order mark stays UTF-16LE, and values read
+//   from it come back as the same bytes after a write and a parse;
+// - the settings text decoding gives back every byte it was given.
 //
 // Input layout: the document, then "\0\0", then the bytes that choose the writes.
 
 #include "core/IniFile.h"
+#include "core/LosslessText.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -26,6 +30,8 @@
 #include <vector>
 
 using sorvanta::IniFile;
+using sorvanta::bytesFromText;
+using sorvanta::textFromBytes;
 
 namespace {
 
@@ -72,12 +78,29 @@ bool kept(const Line& before, const Line& after, bool lastBefore)
         && (before.end == after.end || (lastBefore && before.end.isEmpty() && after.end == "\r\n"));
 }
 
-void checkOnlyOwnLinesChanged(const QByteArray& beforeBytes, const QByteArray& afterBytes)
+const QByteArray kUtf16Mark("\xFF\xFE");
+
+// A UTF-16LE document as the oracle splits it: its code units as UTF-8, an odd
+// last byte dropped, so line ends are single bytes again.
+QByteArray unitsAsUtf8(const QByteArray& bytes)
 {
+    QString text;
+    for (qsizetype at = kUtf16Mark.size(); at + 1 < bytes.size(); at += 2)
+        text += QChar(static_cast<char16_t>(static_cast<unsigned char>(bytes[at])
+                                            | (static_cast<unsigned char>(bytes[at + 1]) << 8)));
+    return text.toUtf8();
+}
+
+void checkOnlyOwnLinesChanged(const QByteArray& rawBefore, const QByteArray& rawAfter)
+{
+    const bool utf16 = rawBefore.startsWith(kUtf16Mark);
+    check(rawAfter.startsWith(kUtf16Mark) == utf16, "a write changed the file's encoding", rawAfter);
+    const QByteArray beforeBytes = utf16 ? unitsAsUtf8(rawBefore) : rawBefore;
+    const QByteArray afterBytes = utf16 ? unitsAsUtf8(rawAfter) : rawAfter;
     // A byte-order mark stays in front of whatever the first line becomes.
     static const QByteArray kByteOrderMark("\xEF\xBB\xBF");
-    const bool marked = beforeBytes.startsWith(kByteOrderMark);
-    check(afterBytes.startsWith(kByteOrderMark) == marked, "a write changed the byte-order mark", afterBytes);
+    const bool marked = !utf16 && beforeBytes.startsWith(kByteOrderMark);
+    check(utf16 || afterBytes.startsWith(kByteOrderMark) == marked, "a write changed the byte-order mark", afterBytes);
     const qsizetype skip = marked ? kByteOrderMark.size() : 0;
     const std::vector<Line> before = splitKeepingEnds(beforeBytes.sliced(skip));
     const std::vector<Line> after = splitKeepingEnds(afterBytes.sliced(skip));
@@ -175,6 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Any bytes parse, and with no write the document comes back unchanged.
     check(IniFile::parse(input).contents() == input, "an untouched document changed", input);
+    check(bytesFromText(textFromBytes(input)) == input, "text decoding lost bytes", input);
 
     const qsizetype split = input.indexOf(QByteArrayView("\0\0", 2));
     const QByteArray document = split < 0 ? input : input.first(split);
@@ -208,7 +232,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(reread.contents() == saved, "written bytes do not parse back to themselves", saved);
     for (auto it = written.cbegin(); it != written.cend(); ++it) {
         check(reread.value(it.key().first, it.key().second) == it.value(),
-              "a written value does not read back from the file", saved);
+              "a written value does not read back from the file",
+              it.key().first + " / " + it.key().second + " = " + it.value() + "\n----\n"
+                  + reread.value(it.key().first, it.key().second).value_or("(missing)"));
     }
 
     checkIntegerReading(in);

@@ -7,6 +7,7 @@
 #include "platform/DownloadNotice.h"
 #include "platform/FindBar.h"
 #include "platform/FullScreenWindow.h"
+#include "platform/PageSearchEngineProbe.h"
 #include "platform/PopupWindow.h"
 #include "platform/SiteQuestions.h"
 #include "platform/StatusBubble.h"
@@ -41,6 +42,7 @@ BrowserPane::BrowserPane(UserDialogs& dialogs, QWidget* parent)
       profile_(new QWebEngineProfile(QStringLiteral("Sorvanta"), this)),
       view_(new QWebEngineView(this)),
       page_(newPage(view_)),
+      searchEngines_(new PageSearchEngineProbe(*page_)),
       loadLine_(new QProgressBar(this)),
       bubble_(nullptr),
       findBar_(nullptr),
@@ -114,6 +116,16 @@ BrowserPane::~BrowserPane()
     delete view_;
 }
 
+const QList<PageSearchEngine>& BrowserPane::searchEngines() const
+{
+    return searchEngines_->engines();
+}
+
+void BrowserPane::fetchDescription(const QUrl& address, WebView::DescriptionHandler done)
+{
+    searchEngines_->fetch(address, std::move(done));
+}
+
 BrowserPage* BrowserPane::newPage(QObject* parent)
 {
     auto* page = new BrowserPage(profile_, *certificates_, *permissions_, parent);
@@ -157,6 +169,11 @@ void BrowserPane::showMenu(const QPoint& at)
         menu->addAction(QStringLiteral("Open Link in Desktop Browser"), this,
                         [this, address] { emit openLinkExternally(address); });
     }
+    const QList<PageSearchEngine>& engines = searchEngines_->engines();
+    if (!engines.isEmpty())
+        menu->addSeparator();
+    for (const PageSearchEngine& engine : engines)
+        menu->addAction(addSearchEngineCaption(engine), this, [this, engine] { emit addSearchEngineRequested(engine); });
     menu->popup(view_->mapToGlobal(at));
 }
 

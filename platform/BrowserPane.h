@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WebView.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -17,6 +19,7 @@ class BrowserPage;
 class DownloadNotice;
 class FindBar;
 class FullScreenWindow;
+class PageSearchEngineProbe;
 class SiteQuestions;
 class StatusBubble;
 class UserDialogs;
@@ -40,10 +43,13 @@ public:
     void setSearchEngineName(const QString& caption) { engineName_ = caption; }
     bool dismissOverlay();
     bool isLoading() const { return loading_; }
+    const QList<PageSearchEngine>& searchEngines() const;
+    void fetchDescription(const QUrl& address, WebView::DescriptionHandler done);
 
 signals:
     void searchRequested(const QString& text);
     void openLinkExternally(const QString& address);
+    void addSearchEngineRequested(const sorvanta::PageSearchEngine& engine);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,6 +69,7 @@ private:
     QWebEngineProfile* profile_;
     QWebEngineView* view_;
     BrowserPage* page_;
+    PageSearchEngineProbe* searchEngines_;
     QProgressBar* loadLine_;
     StatusBubble* bubble_;
     FindBar* findBar_;

@@ -21,4 +21,11 @@ QString contextSearchCaption(const QString& selectedText, const QString& engine)
     return caption.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
+QString addSearchEngineCaption(const PageSearchEngine& engine)
+{
+    const QString title = engine.title.isEmpty() ? engine.descriptionAddress.host() : engine.title;
+    QString caption = QStringLiteral("Add \"%1\" as a Search Engine\u2026").arg(title);
+    return caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 }  // namespace sorvanta

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WebView.h"
+
 #include <QString>
 
 namespace sorvanta {
@@ -10,5 +12,9 @@ QString contextSearchKeywords(const QString& selectedText);
 // The page menu's item, "Search "<first 30 characters>" with <engine>", with
 // ampersands kept literal rather than taken as shortcut marks.
 QString contextSearchCaption(const QString& selectedText, const QString& engine);
+
+// The item that adds an engine the page declares: "Add "<title>" as a Search
+// Engine…", falling back to the description's host for an untitled one.
+QString addSearchEngineCaption(const PageSearchEngine& engine);
 
 }  // namespace sorvanta

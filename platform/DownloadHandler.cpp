@@ -18,6 +18,19 @@ namespace {
 
 const QString PartSuffix = QStringLiteral(".part");
 
+// Why a download broke off. The engine knows reasons its own list lacks, and
+// words them as a cancel by the user.
+QString interruptionWords(const QWebEngineDownloadRequest& download)
+{
+    constexpr int ContentLengthMismatch = 38;
+    constexpr int CrossOriginRedirect = 39;
+    switch (int(download.interruptReason())) {
+    case ContentLengthMismatch: return QStringLiteral("the server sent less than it announced");
+    case CrossOriginRedirect: return QStringLiteral("the server redirected it to another site");
+    default: return download.interruptReasonString();
+    }
+}
+
 QString percentOf(qint64 received, qint64 total)
 {
     return total > 0 ? QStringLiteral("%1%").arg(received * 100 / total) : QLocale().formattedDataSize(received);
@@ -30,6 +43,10 @@ DownloadHandler::DownloadHandler(QWebEngineProfile& profile, StatusBubble& bubbl
     : QObject(&profile), bubble_(bubble), notice_(notice), dialogs_(dialogs), window_(window)
 {
     connect(&profile, &QWebEngineProfile::downloadRequested, this, &DownloadHandler::start);
+    connect(&notice_, &DownloadNotice::cancelRequested, this, [this] {
+        if (latest_)
+            latest_->cancel();
+    });
 }
 
 void DownloadHandler::start(QWebEngineDownloadRequest* download)
@@ -49,25 +66,39 @@ void DownloadHandler::start(QWebEngineDownloadRequest* download)
     download->setDownloadFileName(QFileInfo(partPath).fileName());
 
     connect(download, &QWebEngineDownloadRequest::receivedBytesChanged, this, [this, download, finalName] {
-        bubble_.flash(QStringLiteral("Downloading %1… %2")
-                          .arg(finalName, percentOf(download->receivedBytes(), download->totalBytes())));
+        const QString progress = QStringLiteral("Downloading \"%1\"… %2")
+                                     .arg(finalName, percentOf(download->receivedBytes(), download->totalBytes()));
+        bubble_.flash(progress);
+        if (download == latest_)
+            notice_.showProgress(progress);
     });
-    connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this,
-            [this, download, finalName] { finish(download, finalName); });
+    // An interrupted download counts as ended: the engine would only try it
+    // again and again without saying so.
+    connect(download, &QWebEngineDownloadRequest::stateChanged, this,
+            [this, download, finalName](QWebEngineDownloadRequest::DownloadState state) {
+                if (state != QWebEngineDownloadRequest::DownloadRequested
+                    && state != QWebEngineDownloadRequest::DownloadInProgress)
+                    finish(download, finalName);
+            });
     download->accept();
-    bubble_.flash(QStringLiteral("Downloading %1…").arg(finalName));
+    latest_ = download;
+    const QString starting = QStringLiteral("Downloading \"%1\"…").arg(finalName);
+    bubble_.flash(starting);
+    notice_.showProgress(starting);
 }
 
 void DownloadHandler::finish(QWebEngineDownloadRequest* download, const QString& finalName)
 {
-    if (!download->isFinished())
-        return;
+    // Once: cancelling an interrupted download changes its state again.
+    disconnect(download, nullptr, this, nullptr);
     const QString partPath = QDir(download->downloadDirectory()).filePath(download->downloadFileName());
     if (download->state() != QWebEngineDownloadRequest::DownloadCompleted) {
-        QFile::remove(partPath);
         const QString why = download->state() == QWebEngineDownloadRequest::DownloadCancelled
                                 ? QStringLiteral("it was cancelled")
-                                : download->interruptReasonString();
+                                : interruptionWords(*download);
+        if (!download->isFinished())
+            download->cancel();
+        QFile::remove(partPath);
         notice_.showFailed(QStringLiteral("Download of \"%1\" failed: %2").arg(finalName, why));
         bubble_.flash(QString());
         return;

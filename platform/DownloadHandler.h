@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWebEngineDownloadRequest>
 
-class QWebEngineDownloadRequest;
 class QWebEngineProfile;
 class QWidget;
 
@@ -15,7 +16,8 @@ class UserDialogs;
 // Saves what pages download into the desktop's download folder, under a name
 // no file has yet. It is written under a ".part" name and renamed when
 // complete, so a failed or cancelled download leaves nothing under the final
-// name. Progress shows in the status bubble, the end in the notice.
+// name. Progress shows in the status bubble and the notice, which can cancel
+// the latest download; the end shows in the notice.
 class DownloadHandler : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +32,7 @@ private:
     DownloadNotice& notice_;
     UserDialogs& dialogs_;
     QWidget& window_;
+    QPointer<QWebEngineDownloadRequest> latest_;  // the one the notice's Cancel stops
 };
 
 }  // namespace sorvanta

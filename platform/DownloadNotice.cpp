@@ -10,7 +10,10 @@
 namespace sorvanta {
 
 DownloadNotice::DownloadNotice(QWidget* parent)
-    : QFrame(parent), text_(new QLabel(this)), openFolder_(new QPushButton(QStringLiteral("Open Folder"), this))
+    : QFrame(parent),
+      text_(new QLabel(this)),
+      openFolder_(new QPushButton(QStringLiteral("Open Folder"), this)),
+      cancel_(new QPushButton(QStringLiteral("Cancel"), this))
 {
     setObjectName(QStringLiteral("DownloadNotice"));
     setAccessibleName(QStringLiteral("Download"));
@@ -19,6 +22,7 @@ DownloadNotice::DownloadNotice(QWidget* parent)
     text_->setTextFormat(Qt::PlainText);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     openFolder_->setObjectName(QStringLiteral("OpenDownloadFolder"));
+    cancel_->setObjectName(QStringLiteral("CancelDownload"));
     auto* close = new QToolButton(this);
     close->setText(QStringLiteral("✕"));
     close->setAutoRaise(true);
@@ -28,11 +32,21 @@ DownloadNotice::DownloadNotice(QWidget* parent)
     row->setContentsMargins(6, 2, 2, 2);
     row->addWidget(text_, 1);
     row->addWidget(openFolder_);
+    row->addWidget(cancel_);
     row->addWidget(close);
 
     connect(openFolder_, &QPushButton::clicked, this, [this] { emit openFolderRequested(folder_); });
+    connect(cancel_, &QPushButton::clicked, this, &DownloadNotice::cancelRequested);
     connect(close, &QToolButton::clicked, this, &QWidget::hide);
     hide();
+}
+
+void DownloadNotice::showProgress(const QString& text)
+{
+    text_->setText(text);
+    openFolder_->hide();
+    cancel_->show();
+    show();
 }
 
 void DownloadNotice::showSaved(const QString& filePath)
@@ -41,6 +55,7 @@ void DownloadNotice::showSaved(const QString& filePath)
     folder_ = file.absolutePath();
     text_->setText(QStringLiteral("Saved \"%1\" in %2").arg(file.fileName(), QDir::toNativeSeparators(folder_)));
     openFolder_->show();
+    cancel_->hide();
     show();
 }
 
@@ -48,6 +63,7 @@ void DownloadNotice::showFailed(const QString& text)
 {
     text_->setText(text);
     openFolder_->hide();
+    cancel_->hide();
     show();
 }
 

@@ -7,22 +7,26 @@ class QPushButton;
 
 namespace sorvanta {
 
-// The strip under the page that says how a download ended: where it went,
-// with a button that opens its folder, or why it failed.
+// The strip under the page about the latest download: how far it is, with a
+// button that cancels it; then where it went, with a button that opens its
+// folder, or why it failed.
 class DownloadNotice : public QFrame {
     Q_OBJECT
 public:
     explicit DownloadNotice(QWidget* parent = nullptr);
 
+    void showProgress(const QString& text);
     void showSaved(const QString& filePath);
     void showFailed(const QString& text);
 
 signals:
     void openFolderRequested(const QString& folder);
+    void cancelRequested();
 
 private:
     QLabel* text_;
     QPushButton* openFolder_;
+    QPushButton* cancel_;
     QString folder_;
 };
 

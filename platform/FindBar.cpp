@@ -7,6 +7,8 @@
 #include <QShortcut>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace sorvanta {
 
 namespace {

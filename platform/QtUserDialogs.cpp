@@ -1,10 +1,9 @@
 #include "platform/QtUserDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
-
-#include <algorithm>
 
 namespace sorvanta {
 
@@ -22,16 +21,18 @@ bool QtUserDialogs::question(QWidget* parent, const QString& text)
 {
     return QMessageBox::question(parent, QGuiApplication::applicationDisplayName(), text,
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-           == QMessageBox::Yes;
+        == QMessageBox::Yes;
 }
 
-UserDialogs::SaveChoice QtUserDialogs::saveFile(QWidget* parent, const QString& caption,
-                                                const QString& suggestedPath, const QStringList& filters)
+QString QtUserDialogs::openFileName(QWidget* parent, const QString& title, const QString& filter)
 {
-    QString picked = filters.value(0);
-    const QString path = QFileDialog::getSaveFileName(parent, caption, suggestedPath,
-                                                      filters.join(QStringLiteral(";;")), &picked);
-    return {path, int(std::max<qsizetype>(0, filters.indexOf(picked)))};
+    return QFileDialog::getOpenFileName(parent, title, QDir::homePath(), filter);
+}
+
+QString QtUserDialogs::saveFileName(QWidget* parent, const QString& title, const QString& suggestedName,
+                                    const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, title, QDir::home().filePath(suggestedName), filter);
 }
 
 }  // namespace sorvanta

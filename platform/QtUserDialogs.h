@@ -10,8 +10,9 @@ public:
     void information(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;
     bool question(QWidget* parent, const QString& text) override;
-    SaveChoice saveFile(QWidget* parent, const QString& caption, const QString& suggestedPath,
-                        const QStringList& filters) override;
+    QString openFileName(QWidget* parent, const QString& title, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& suggestedName,
+                         const QString& filter) override;
 };
 
 }  // namespace sorvanta

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 class QWidget;
 
@@ -16,17 +15,12 @@ public:
     virtual void information(QWidget* parent, const QString& text) = 0;
     // The error report: a critical box with the error's text.
     virtual void error(QWidget* parent, const QString& text) = 0;
-    // A Yes/No question with No as the default; true for Yes.
+    // A Yes/No question whose default button is No; true when the answer is Yes.
     virtual bool question(QWidget* parent, const QString& text) = 0;
-
-    // Where to save a file: the path chosen and which of `filters` was picked,
-    // or an empty path when the user cancels.
-    struct SaveChoice {
-        QString path;
-        int filter = 0;
-    };
-    virtual SaveChoice saveFile(QWidget* parent, const QString& caption, const QString& suggestedPath,
-                                const QStringList& filters) = 0;
+    // A file to read or to write, chosen by the user; empty when cancelled.
+    virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& suggestedName,
+                                 const QString& filter) = 0;
 };
 
 }  // namespace sorvanta

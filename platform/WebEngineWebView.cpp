@@ -2,6 +2,7 @@
 
 #include "platform/BrowserPane.h"
 
+#include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -17,8 +18,10 @@ WebEngineWebView::WebEngineWebView(UserDialogs& dialogs, QWidget* parent) : WebV
     setFocusPolicy(Qt::StrongFocus);
     // The page draws through OpenGL. A window gets the surface for that only
     // when it is made; this hidden stand-in asks for it from the start, so the
-    // engine's arrival does not remake the shown window.
-    (new QOpenGLWidget(this))->hide();
+    // engine's arrival does not remake the shown window. Only where OpenGL
+    // runs: the shared context exists then.
+    if (QOpenGLContext::globalShareContext() != nullptr)
+        (new QOpenGLWidget(this))->hide();
 }
 
 void WebEngineWebView::paintEvent(QPaintEvent* event)
@@ -38,6 +41,7 @@ void WebEngineWebView::startEngine()
     pane_->setSearchEngineName(engineName_);
     connect(pane_, &BrowserPane::searchRequested, this, &WebView::searchRequested);
     connect(pane_, &BrowserPane::openLinkExternally, this, &WebView::openLinkExternally);
+    connect(pane_, &BrowserPane::addSearchEngineRequested, this, &WebView::addSearchEngineRequested);
     layout()->addWidget(pane_);
     setFocusProxy(pane_);
     if (hadFocus)
@@ -95,6 +99,19 @@ bool WebEngineWebView::dismissOverlay()
 bool WebEngineWebView::isLoading() const
 {
     return !pendingAddress_.isEmpty() || (pane_ && pane_->isLoading());
+}
+
+QList<PageSearchEngine> WebEngineWebView::pageSearchEngines() const
+{
+    return pane_ ? pane_->searchEngines() : QList<PageSearchEngine>();
+}
+
+void WebEngineWebView::fetchDescription(const QUrl& address, DescriptionHandler done)
+{
+    if (pane_)
+        pane_->fetchDescription(address, std::move(done));
+    else
+        done({}, QStringLiteral("The browser is still starting."));
 }
 
 }  // namespace sorvanta

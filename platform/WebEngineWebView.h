@@ -23,6 +23,8 @@ public:
     void setSearchEngineName(const QString& caption) override;
     bool dismissOverlay() override;
     bool isLoading() const override;
+    QList<PageSearchEngine> pageSearchEngines() const override;
+    void fetchDescription(const QUrl& address, DescriptionHandler done) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

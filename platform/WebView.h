@@ -1,13 +1,27 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
+
+#include <functional>
 
 namespace sorvanta {
 
+// A search engine the page shown declares with
+// <link rel="search" type="application/opensearchdescription+xml">.
+struct PageSearchEngine {
+    QString title;
+    QUrl descriptionAddress;
+    bool operator==(const PageSearchEngine&) const = default;
+};
+
 // The embedded browser as the main window drives it: addresses and the four
-// navigation commands go in; what the user asks of the page's own menu comes
-// out as signals. Links followed inside a page stay the browser's business.
+// navigation commands go in, with the search engines of the page it shows;
+// what the user asks of the page's own menu comes out as signals. Links
+// followed inside a page stay the browser's business.
 class WebView : public QWidget {
     Q_OBJECT
 public:
@@ -26,11 +40,25 @@ public:
     virtual bool dismissOverlay() = 0;
     virtual bool isLoading() const = 0;
 
+    // The engines the page now shown declares, in page order.
+    virtual QList<PageSearchEngine> pageSearchEngines() const = 0;
+
+    // Called once with the description's bytes, or with an empty text and
+    // the reason it could not be fetched.
+    using DescriptionHandler = std::function<void(const QByteArray& text, const QString& failure)>;
+    // Fetches a description through the browser's own network stack, with the
+    // page's cookies and proxy; returns at once.
+    virtual void fetchDescription(const QUrl& address, DescriptionHandler done) = 0;
+
 signals:
     // The page menu's "Search ... with ..." on the selected text.
     void searchRequested(const QString& text);
     // The page menu's "Open Link in Desktop Browser".
     void openLinkExternally(const QString& address);
+
+    // The user asked, from the page itself (its context menu), to add one of
+    // its engines; the main window then fetches it and opens Add Tab filled in.
+    void addSearchEngineRequested(const sorvanta::PageSearchEngine& engine);
 };
 
 }  // namespace sorvanta

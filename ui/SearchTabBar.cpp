@@ -29,11 +29,24 @@ SearchTabBar::SearchTabBar(QWidget* parent) : QTabBar(parent)
     connect(this, &QTabBar::tabCloseRequested, this, &SearchTabBar::closeTab);
 }
 
+namespace {
+
+// A caption shows as typed: "&" marks no shortcut.
+QString shownCaption(QString caption)
+{
+    return caption.replace(u'&', QStringLiteral("&&"));
+}
+
+}  // namespace
+
 int SearchTabBar::appendTab(const QString& caption)
 {
-    QString shown = caption;
-    shown.replace(u'&', QStringLiteral("&&"));
-    return addTab(QIcon(QStringLiteral(":/tabs/tab.svg")), shown);
+    return addTab(QIcon(QStringLiteral(":/tabs/tab.svg")), shownCaption(caption));
+}
+
+void SearchTabBar::setCaption(int index, const QString& caption)
+{
+    setTabText(index, shownCaption(caption));
 }
 
 void SearchTabBar::setDockedBottom(bool bottom)

@@ -16,6 +16,8 @@ public:
 
     // Appends a tab showing `caption` as typed and returns its position.
     int appendTab(const QString& caption);
+    // Shows `caption`, as typed, on the tab at `index`.
+    void setCaption(int index, const QString& caption);
 
     // Bottom: the tabs hang from the bar's upper edge and open upward.
     void setDockedBottom(bool bottom);

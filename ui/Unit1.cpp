@@ -18,6 +18,7 @@
 #include "platform/WebView.h"
 #include "ui/ClickableLabel.h"
 #include "ui/EditLabel.h"
+#include "ui/EngineListActions.h"
 #include "ui/FlatMenu.h"
 #include "ui/FlatToolBar.h"
 #include "ui/GradientButton.h"
@@ -115,7 +116,9 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
 
     FormCreate();
     refreshMonths();
-    Form_AddTab = new TForm_AddTab(*this, *services_.dialogs, *services_.shell, this);
+    Form_AddTab = new TForm_AddTab(*this, *services_.dialogs, *services_.shell, TForm_AddTab::Purpose::Add, this);
+    engineActions_ = new EngineListActions(*this, *TabBar_Menu, *WebBrowser1, *Form_AddTab, *services_.dialogs,
+                                           *services_.shell);
 }
 
 TForm1::~TForm1()
@@ -241,7 +244,10 @@ void TForm1::buildTabBar()
 
     for (QWidget* bar : {TabBarDock, static_cast<QWidget*>(TabBar)})
         connect(bar, &QWidget::customContextMenuRequested, this,
-                [this, bar](const QPoint& at) { TabBar_Menu->popup(bar->mapToGlobal(at)); });
+                [this, bar](const QPoint& at) {
+                    engineActions_->prepare(bar == TabBar ? TabBar->tabAt(at) : -1);
+                    TabBar_Menu->popup(bar->mapToGlobal(at));
+                });
     boundary_.connect(TabBar, &SearchTabBar::pressed, this, &TForm1::TabBarClick);
     boundary_.connect(AddTab1, &QAction::triggered, this, &TForm1::AddTab1Click);
     // The address table follows the bar, so every tab keeps its own engine.
@@ -457,7 +463,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::FormKeyDown(int key)
 {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    // Enter typed into the page belongs to the page's own form.
+    const bool inPage = WebBrowser1->isAncestorOf(QApplication::focusWidget());
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !inPage) {
         // A highlighted suggestion is what Enter searches.
         Suggestions->takeHighlighted();
         Button_SearchClick();
@@ -475,6 +483,25 @@ bool TForm1::appendTab(const QString& caption, const QString& address)
         return false;
     TabBar->appendTab(caption);
     return true;
+}
+
+QList<TabEntry> TForm1::tabEntries() const
+{
+    QList<TabEntry> entries;
+    for (int i = 0; i < tabs_.TabCount(); ++i)
+        entries.append({tabs_.caption(i), tabs_.address(i)});
+    return entries;
+}
+
+void TForm1::changeTab(int index, const TabEntry& tab)
+{
+    tabs_.change(index, tab.caption, tab.address);
+    TabBar->setCaption(index, tab.caption);
+}
+
+bool TForm1::tabsBottom() const
+{
+    return CB_TabBarPosition->isChecked();
 }
 
 void TForm1::SetCaption(const QString& text)
@@ -710,9 +737,8 @@ void TForm1::LoadSettings()
 void TForm1::SaveSettings()
 {
     TabSettings settings;
-    for (int i = 0; i < tabs_.TabCount(); ++i)
-        settings.tabs.append({tabs_.caption(i), tabs_.address(i)});
-    settings.tabsBottom = CB_TabBarPosition->isChecked();
+    settings.tabs = tabEntries();
+    settings.tabsBottom = tabsBottom();
     settings.savedTabCount = tabs_.TabCount();
     state_.SavedTabCount = settings.savedTabCount;
     saveSettings(settingsPathIn(state_.DataDir, services_.executablePath), settings);
@@ -824,16 +850,17 @@ void TForm1::applyHistoryPaused(bool paused)
 void TForm1::ExportStatistics1Click()
 {
     const StatisticsMonth shown = MonthSelector->selectedMonth();
-    const QStringList filters{QStringLiteral("%1 (*.csv)").arg(shown.title()),
-                              QStringLiteral("All months (*.csv)")};
-    const UserDialogs::SaveChoice choice = services_.dialogs->saveFile(
+    const bool allMonths = services_.dialogs->question(
+        this, QStringLiteral("Export the statistics of every month? No exports %1 alone.").arg(shown.title()));
+    const QString path = services_.dialogs->saveFileName(
         this, QStringLiteral("Export Statistics"),
-        QDir::home().filePath(QStringLiteral("keyword statistics %1.csv").arg(shown.isoMonth())), filters);
-    if (choice.path.isEmpty())
+        QStringLiteral("keyword statistics %1.csv").arg(allMonths ? QStringLiteral("all months") : shown.isoMonth()),
+        QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty())
         return;
     const QList<StatisticsMonth> months =
-        choice.filter == 1 ? availableMonths(state_.DataDir, currentMonth_) : QList<StatisticsMonth>{shown};
-    exportStatisticsCsv(choice.path, readAllMonthStatistics(state_.DataDir, months));
+        allMonths ? availableMonths(state_.DataDir, currentMonth_) : QList<StatisticsMonth>{shown};
+    exportStatisticsCsv(path, readAllMonthStatistics(state_.DataDir, months));
 }
 
 void TForm1::Trends1Click()

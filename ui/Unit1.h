@@ -5,6 +5,7 @@
 #include "core/KeywordSuggestions.h"
 #include "core/ListOrder.h"
 #include "core/SearchState.h"
+#include "core/Settings.h"
 #include "core/StatisticsMonth.h"
 #include "core/StatisticsView.h"
 #include "core/TabTable.h"
@@ -29,6 +30,7 @@ class QVBoxLayout;
 namespace sorvanta {
 
 class ClickableLabel;
+class EngineListActions;
 class FlatToolBar;
 class KeywordList;
 class MonthBar;
@@ -55,6 +57,10 @@ public:
     int TabCount() const { return tabs_.TabCount(); }
     // Appends a tab at the right end; false when the table is full.
     bool appendTab(const QString& caption, const QString& address);
+    // The tabs in bar order, and a new caption and address for one of them.
+    QList<TabEntry> tabEntries() const;
+    void changeTab(int index, const TabEntry& tab);
+    bool tabsBottom() const;
 
     // The start-up and shutdown sequences call these.
     void SetCaption(const QString& text) override;
@@ -178,6 +184,7 @@ private:
     WebView* WebBrowser1 = nullptr;
 
     TForm_AddTab* Form_AddTab = nullptr;
+    EngineListActions* engineActions_ = nullptr;
 
     TrayIconControl* TrayIcon = nullptr;
     QMenu* TrayMenu = nullptr;

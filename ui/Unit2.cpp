@@ -1,5 +1,6 @@
 #include "ui/Unit2.h"
 
+#include "core/SearchAddress.h"
 #include "core/SearchState.h"
 #include "platform/DesktopShell.h"
 #include "platform/UserDialogs.h"
@@ -38,17 +39,20 @@ QLineEdit* labelledEdit(QWidget* parent, const QString& labelText, int labelWidt
 
 }  // namespace
 
-TForm_AddTab::TForm_AddTab(TForm1& form1, UserDialogs& dialogs, DesktopShell& shell, QWidget* parent)
+TForm_AddTab::TForm_AddTab(TForm1& form1, UserDialogs& dialogs, DesktopShell& shell, Purpose purpose,
+                           QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       form1_(form1),
       dialogs_(dialogs),
       shell_(shell),
+      purpose_(purpose),
       boundary_(dialogs, *this)
 {
-    setObjectName(QStringLiteral("Form_AddTab"));
-    setWindowTitle(QStringLiteral("Add Tab [max = %1]").arg(kMaxTabs));
+    const bool adding = purpose_ == Purpose::Add;
+    setObjectName(adding ? QStringLiteral("Form_AddTab") : QStringLiteral("Form_EditTab"));
+    setWindowTitle(adding ? QStringLiteral("Add Tab [max = %1]").arg(kMaxTabs) : QStringLiteral("Edit Tab"));
     setWindowIcon(QIcon(QStringLiteral(":/menu/add.svg")));
     setFont(windowFont());
     setFixedSize(ClientSize);
@@ -65,7 +69,8 @@ TForm_AddTab::TForm_AddTab(TForm1& form1, UserDialogs& dialogs, DesktopShell& sh
                                    GradientButton::green(), this);
     Button_OK->setObjectName(QStringLiteral("Button_OK"));
     Button_OK->setGeometry(336, 176, 75, 25);
-    Button_OK->setToolTip(QStringLiteral("Click Ok to add a new tab."));
+    Button_OK->setToolTip(adding ? QStringLiteral("Click Ok to add a new tab.")
+                                 : QStringLiteral("Click Ok to keep your changes."));
 
     Button_Cancel = new GradientButton(QStringLiteral("Cancel"), QIcon(QStringLiteral(":/buttons/cancel.svg")),
                                        GradientButton::green(), this);
@@ -136,8 +141,40 @@ void TForm_AddTab::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
+void TForm_AddTab::fill(const TabEntry& tab)
+{
+    LE_TabName->setText(tab.caption);
+    LE_Address->setText(tab.address);
+    LE_TabName->setFocus();
+}
+
+std::optional<TabEntry> TForm_AddTab::edit(const TabEntry& tab)
+{
+    fill(tab);
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return TabEntry{LE_TabName->text(), LE_Address->text()};
+}
+
+bool TForm_AddTab::addressIsMeant()
+{
+    if (LE_Address->text().contains(QStringView(kPlaceholder)))
+        return true;
+    if (dialogs_.question(this, QStringLiteral("This address has no TEST, so your keywords will not reach the "
+                                               "engine. Keep it anyway?")))
+        return true;
+    LE_Address->setFocus();
+    return false;
+}
+
 void TForm_AddTab::Button_OKClick()
 {
+    if (!addressIsMeant())
+        return;
+    if (purpose_ == Purpose::Edit) {
+        accept();
+        return;
+    }
     if (!form1_.appendTab(LE_TabName->text(), LE_Address->text()))
         dialogs_.information(this, QStringLiteral("The maximum of %1 tabs is reached.").arg(kMaxTabs));
 }

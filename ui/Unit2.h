@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/Settings.h"
 #include "ui/ErrorBoundary.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -17,16 +20,27 @@ class UserDialogs;
 
 // The Add Tab dialog: each Ok appends one search engine to the main window's
 // tab bar; the dialog stays open, keeping its texts, until Cancel or close.
+// The same layout titled "Edit Tab" changes one tab: Ok closes it with the
+// new texts. Ok with an address that holds no TEST asks first.
 class TForm_AddTab : public QDialog {
     Q_OBJECT
 public:
-    TForm_AddTab(TForm1& form1, UserDialogs& dialogs, DesktopShell& shell, QWidget* parent = nullptr);
+    enum class Purpose { Add, Edit };
+
+    TForm_AddTab(TForm1& form1, UserDialogs& dialogs, DesktopShell& shell, Purpose purpose = Purpose::Add,
+                 QWidget* parent = nullptr);
+
+    // Puts the tab's caption and address into the fields.
+    void fill(const TabEntry& tab);
+    // Edit: shows the tab and waits; the new texts after Ok, nullopt after Cancel.
+    std::optional<TabEntry> edit(const TabEntry& tab);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildNote();
+    bool addressIsMeant();
 
     void Button_OKClick();
     void Button_CancelClick();
@@ -35,6 +49,7 @@ private:
     TForm1& form1_;
     UserDialogs& dialogs_;
     DesktopShell& shell_;
+    Purpose purpose_;
     ErrorBoundary boundary_;
 
     QLineEdit* LE_TabName = nullptr;

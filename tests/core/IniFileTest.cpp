@@ -16,6 +16,8 @@ private slots:
     void writesBytes();
     void writtenValueReadsBack_data();
     void writtenValueReadsBack();
+    void utf16File_data();
+    void utf16File();
 };
 
 void IniFileTest::readsValue_data()
@@ -47,6 +49,10 @@ void IniFileTest::readsValue_data()
                                              << false << QByteArray();
     QTest::newRow("other section") << QByteArray("[T]\nk=1\n") << QByteArray("k") << false << QByteArray();
     QTest::newRow("key before any section") << QByteArray("k=1\n[S]\n") << QByteArray("k") << false << QByteArray();
+    QTest::newRow("header without bracket") << QByteArray("[ S \r\nk=1\r\n") << QByteArray("k") << true
+                                            << QByteArray("1");
+    QTest::newRow("bracketless header ends the section before")
+        << QByteArray("[S]\na=1\n[T\nk=1\n") << QByteArray("k") << false << QByteArray();
     QTest::newRow("blanks in header") << QByteArray(" [ S ] \nk=1") << QByteArray("k") << true << QByteArray("1");
     QTest::newRow("CR line ends") << QByteArray("[S]\ra=1\rk=2\r") << QByteArray("k") << true << QByteArray("2");
     QTest::newRow("mixed line ends") << QByteArray("[S]\r\na=1\n\rk=2") << QByteArray("k") << true << QByteArray("2");
@@ -179,6 +185,50 @@ void IniFileTest::writtenValueReadsBack()
     IniFile ini;
     ini.write("S", "k", value);
     QCOMPARE(IniFile::parse(ini.contents()).readString("S", "k", "missing"), expected);
+}
+
+// UTF-16LE bytes of the text, with the byte-order mark.
+static QByteArray utf16(const QString& text)
+{
+    QByteArray bytes("\xFF\xFE");
+    for (const QChar c : text) {
+        bytes += static_cast<char>(c.unicode() & 0xFF);
+        bytes += static_cast<char>(c.unicode() >> 8);
+    }
+    return bytes;
+}
+
+void IniFileTest::utf16File_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArrayList>("writes");  // triples of section, key and value (UTF-8)
+    QTest::addColumn<QByteArray>("after");
+
+    const QString arabic = QString::fromUtf8("\u0628\u062D\u062B");  // "search"
+    QTest::newRow("untouched") << utf16(QStringLiteral("[S]\r\nk=") + arabic + QStringLiteral("\r\n")) << QByteArrayList{}
+                               << utf16(QStringLiteral("[S]\r\nk=") + arabic + QStringLiteral("\r\n"));
+    QTest::newRow("odd last byte kept") << utf16(QStringLiteral("[S]\nk=1")) + 'x' << QByteArrayList{}
+                                        << utf16(QStringLiteral("[S]\nk=1")) + 'x';
+    QTest::newRow("update in place") << utf16(QStringLiteral("; ") + arabic + QStringLiteral("\r\n[S]\r\nk=1\r\nz=2\r\n"))
+                                     << QByteArrayList{"S", "k", arabic.toUtf8()}
+                                     << utf16(QStringLiteral("; ") + arabic + QStringLiteral("\r\n[S]\r\nk=") + arabic + QStringLiteral("\r\nz=2\r\n"));
+    QTest::newRow("new key and section in UTF-16")
+        << utf16(QStringLiteral("[S]\nk=1")) << QByteArrayList{"S", "n", "\xC3\xA9", "T", "x", "2"}
+        << utf16(QStringLiteral("[S]\nk=1\r\nn=\u00E9\r\n[T]\r\nx=2\r\n"));
+}
+
+void IniFileTest::utf16File()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArrayList, writes);
+    QFETCH(QByteArray, after);
+    IniFile ini = IniFile::parse(before);
+    for (qsizetype i = 0; i + 2 < writes.size(); i += 3)
+        ini.write(writes[i], writes[i + 1], writes[i + 2]);
+    QCOMPARE(ini.contents(), after);
+    const IniFile reread = IniFile::parse(ini.contents());
+    for (qsizetype i = 0; i + 2 < writes.size(); i += 3)
+        QCOMPARE(reread.readString(writes[i], writes[i + 1]), writes[i + 2]);
 }
 
 QTEST_GUILESS_MAIN(IniFileTest)

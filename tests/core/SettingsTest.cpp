@@ -24,6 +24,8 @@ private slots:
     void savesBytes_data();
     void savesBytes();
     void roundTrip();
+    void keepsBytesOfOtherEncodings_data();
+    void keepsBytesOfOtherEncodings();
     void saveFailureNamesPath();
     void unreadableFileIsNotOverwritten();
     void historyPaused_data();
@@ -97,6 +99,9 @@ void SettingsTest::loads_data()
         << QByteArray("[Tamrin SETTINGS]\n#_tabs=1\ntab_name_1=First\ntab_name_1=Second\n"
                       "[Tamrin SETTINGS]\n#_tabs=2\n")
         << 1 << false << QStringList{"First"} << QStringList{""};
+    QTest::newRow("header lost its bracket")
+        << QByteArray("[Tamrin SETTINGS\r\n#_tabs=1\r\ntab_name_1=A\r\ntab_address_1=a?TEST\r\n") << 1 << false
+        << QStringList{"A"} << QStringList{"a?TEST"};
     QTest::newRow("non-ASCII text") << QByteArray("[Tamrin SETTINGS]\n#_tabs=1\ntab_name_1=Caf\xC3\xA9\n") << 1
                                     << false << QStringList{QString::fromUtf8("Café")} << QStringList{""};
 
@@ -196,6 +201,67 @@ void SettingsTest::roundTrip()
     expected.tabs.resize(30);
     expected.savedTabCount = 30;
     QCOMPARE(loadSettings(path), expected);
+}
+
+static QByteArray utf16(const QString& text)
+{
+    QByteArray bytes("\xFF\xFE");
+    for (const QChar c : text) {
+        bytes += static_cast<char>(c.unicode() & 0xFF);
+        bytes += static_cast<char>(c.unicode() >> 8);
+    }
+    return bytes;
+}
+
+static QByteArray withThirdTab(QByteArray contents)
+{
+    return contents.replace("#_tabs=2", "#_tabs=3") + "tab_name_3=N\r\ntab_address_3=n?TEST\r\n";
+}
+
+void SettingsTest::keepsBytesOfOtherEncodings_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("firstAddress");  // as read
+    QTest::addColumn<QByteArray>("after");       // once a third tab "N" / "n?TEST" is added
+
+    const QByteArray cp1252 = "[Tamrin SETTINGS]\r\n#_tabs=2\r\ntabs_bottom=0\r\ntab_name_1=Caf\xE9\r\n"
+                              "tab_address_1=https://x.example/?q=TEST&r=\xE0\xF1\r\ntab_name_2=\xC4rger\r\n"
+                              "tab_address_2=b\r\n";
+    // Each byte that is not UTF-8 reads as the lone code unit 0xDC00 + byte.
+    QTest::newRow("cp1252") << cp1252
+                            << QStringLiteral("https://x.example/?q=TEST&r=") + QChar(0xDCE0) + QChar(0xDCF1)
+                            << withThirdTab(cp1252);
+    // "\xC8\xCD\xCB" is an Arabic word in cp1256; "\xD9\x88" happens to be valid UTF-8 and stays too.
+    const QByteArray cp1256 = "[Tamrin SETTINGS]\r\n#_tabs=2\r\ntabs_bottom=0\r\ntab_name_1=\xC8\xCD\xCB\r\n"
+                              "tab_address_1=q=\xD9\x88TEST\r\ntab_name_2=\xE1\xED\r\ntab_address_2=b\r\n";
+    QTest::newRow("cp1256") << cp1256 << QString::fromUtf8("q=\u0648TEST") << withThirdTab(cp1256);
+    const QString arabic = QString::fromUtf8("\u0628\u062D\u062B");
+    const QString utf16Text = QStringLiteral("[Tamrin SETTINGS]\r\n#_tabs=2\r\ntabs_bottom=0\r\ntab_name_1=") + arabic
+        + QStringLiteral("\r\ntab_address_1=https://x.example/") + arabic + QStringLiteral("?q=TEST\r\ntab_name_2=Z\r\ntab_address_2=b\r\n");
+    QTest::newRow("UTF-16LE") << utf16(utf16Text) << QStringLiteral("https://x.example/") + arabic + QStringLiteral("?q=TEST")
+                              << utf16(QString(utf16Text).replace(QStringLiteral("#_tabs=2"), QStringLiteral("#_tabs=3"))
+                                       + QStringLiteral("tab_name_3=N\r\ntab_address_3=n?TEST\r\n"));
+}
+
+void SettingsTest::keepsBytesOfOtherEncodings()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, firstAddress);
+    QFETCH(QByteArray, after);
+
+    const QTemporaryDir dir;
+    const QString path = writeFile(dir, before);
+    TabSettings settings = loadSettings(path);
+    QCOMPARE(settings.tabs.size(), 2);
+    QCOMPARE(settings.tabs[0].address, firstAddress);
+
+    saveSettings(path, settings);
+    QCOMPARE(readBytes(path), before);
+
+    settings.tabs.append({QStringLiteral("N"), QStringLiteral("n?TEST")});
+    saveSettings(path, settings);
+    QCOMPARE(readBytes(path), after);
+    QCOMPARE(loadSettings(path).tabs, settings.tabs);
 }
 
 void SettingsTest::saveFailureNamesPath()

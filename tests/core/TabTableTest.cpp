@@ -42,6 +42,8 @@ private slots:
     void closes();
     void holdsThirtyTabs();
     void closingEveryTab();
+    void changes_data();
+    void changes();
 };
 
 void TabTableTest::moves_data()
@@ -148,6 +150,34 @@ void TabTableTest::closingEveryTab()
     table.append(QStringLiteral("C"), QStringLiteral("c"));
     QCOMPARE(state.CurrentTab, 0);
     QCOMPARE(table.currentAddress(), QStringLiteral("c"));
+}
+
+void TabTableTest::changes_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("captions");
+    QTest::addColumn<QString>("addresses");
+
+    const QString empty(27, u'.');
+    QTest::newRow("middle in place") << 1 << "AXC" << "axc" + empty;
+    QTest::newRow("last") << 2 << "ABX" << "abx" + empty;
+    QTest::newRow("outside the table") << 3 << "ABC" << "abc" + empty;
+    QTest::newRow("negative") << -1 << "ABC" << "abc" + empty;
+}
+
+void TabTableTest::changes()
+{
+    QFETCH(int, index);
+    QFETCH(QString, captions);
+    QFETCH(QString, addresses);
+    SearchState state;
+    TabTable table(state);
+    fill(table, QStringLiteral("ABC"));
+    table.select(1);
+    table.change(index, QStringLiteral("X"), QStringLiteral("x"));
+    QCOMPARE(captionsOf(table), captions);
+    QCOMPARE(addressesOf(state), addresses);
+    QCOMPARE(state.CurrentTab, 1);
 }
 
 QTEST_GUILESS_MAIN(TabTableTest)

@@ -59,9 +59,9 @@ Reply replyFor(const QByteArray& path, const QByteArray& download)
                               "p => fetch('/permission-' + p))\">Notify me</button>");
     if (path == "/find")
         return html("Find", "<p>A haystack with a needle, another needle and a third needle.</p>");
-    if (path == "/report.bin")
+    if (path == "/report.bin" || path == "/broken.bin" || path == "/stalled.bin")
         return {"application/octet-stream", download,
-                "Content-Disposition: attachment; filename=\"report.bin\"\r\n"};
+                "Content-Disposition: attachment; filename=\"" + path.mid(1) + "\"\r\n"};
     return html(path, "<h1>" + QString::fromUtf8(path).toHtmlEscaped().toUtf8() + "</h1>");
 }
 
@@ -85,10 +85,18 @@ void serve(QTcpServer& server, const QString& logPath, const QByteArray& downloa
                 const QByteArray requestLine = received->left(received->indexOf("\r\n"));
                 received->remove(0, end + 4);
                 appendLine(logPath, scheme + requestLine);
-                const Reply reply = replyFor(requestLine.split(' ').value(1), download);
+                const QByteArray path = requestLine.split(' ').value(1);
+                const Reply reply = replyFor(path, download);
+                // A download that breaks off: a tenth of what the header promised, then
+                // the end. One that stalls: a tenth, then nothing until the browser goes.
+                const bool breakOff = path == "/broken.bin";
+                const bool partOnly = breakOff || path == "/stalled.bin";
                 socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + reply.type + "\r\nContent-Length: "
                               + QByteArray::number(reply.body.size()) + "\r\n" + reply.extraHeaders
-                              + "Cache-Control: no-store\r\n\r\n" + reply.body);
+                              + "Cache-Control: no-store\r\n\r\n"
+                              + (partOnly ? reply.body.left(reply.body.size() / 10) : reply.body));
+                if (breakOff)
+                    socket->disconnectFromHost();
             });
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }

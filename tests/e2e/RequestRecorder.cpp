@@ -1,15 +1,19 @@
-// A tiny web server for the real-window test: it answers every request on
-// 127.0.0.1 with a small page and appends each request line to a log file.
+// A tiny web server for the real-window tests: it answers every request on
+// 127.0.0.1 with a small page, or with a file of the optional directory that
+// the request's path names, and appends each request line to a log file.
 // It prints the port it listens on and runs until it is killed.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -20,11 +24,30 @@ void appendLine(const QString& logPath, const QByteArray& line)
         log.write(line + '\n');
 }
 
-void answer(QTcpSocket* socket)
+// The file of `files` that the request line's path names (query left out), if any.
+std::optional<QByteArray> servedFile(const QString& files, const QByteArray& requestLine)
 {
-    const QByteArray page = "<html><head><title>Results</title></head>"
-                            "<body><h1>Results</h1><p>Served on 127.0.0.1.</p></body></html>";
-    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: "
+    if (files.isEmpty())
+        return std::nullopt;
+    const QByteArray path = requestLine.split(' ').value(1).split('?').value(0);
+    const QString name = QFileInfo(QString::fromUtf8(path)).fileName();
+    QFile file(QDir(files).filePath(name));
+    if (name.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+void answer(QTcpSocket* socket, const QString& files, const QByteArray& requestLine)
+{
+    QByteArray page = "<html><head><title>Results</title></head>"
+                      "<body><h1>Results</h1><p>Served on 127.0.0.1.</p></body></html>";
+    QByteArray type = "text/html; charset=utf-8";
+    if (const auto file = servedFile(files, requestLine)) {
+        page = *file;
+        if (requestLine.contains(".xml"))
+            type = "application/opensearchdescription+xml";
+    }
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: "
                   + QByteArray::number(page.size()) + "\r\nConnection: close\r\n\r\n" + page);
     socket->disconnectFromHost();
 }
@@ -34,27 +57,29 @@ void answer(QTcpSocket* socket)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <request log>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <request log> [<directory of files to serve>]\n", argv[0]);
         return 2;
     }
     const QString logPath = QString::fromLocal8Bit(argv[1]);
+    const QString files = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
 
     QTcpServer server;
     if (!server.listen(QHostAddress::LocalHost, 0)) {
         std::fprintf(stderr, "cannot listen: %s\n", qPrintable(server.errorString()));
         return 1;
     }
-    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server, logPath] {
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server, logPath, files] {
         while (QTcpSocket* socket = server.nextPendingConnection()) {
             auto received = std::make_shared<QByteArray>();
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, received, logPath] {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, received, logPath, files] {
                 const bool headerWasComplete = received->contains("\r\n\r\n");
                 *received += socket->readAll();
                 if (headerWasComplete || !received->contains("\r\n\r\n"))
                     return;
-                appendLine(logPath, received->left(received->indexOf("\r\n")));
-                answer(socket);
+                const QByteArray requestLine = received->left(received->indexOf("\r\n"));
+                appendLine(logPath, requestLine);
+                answer(socket, files, requestLine);
             });
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }

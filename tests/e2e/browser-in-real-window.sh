@@ -3,10 +3,11 @@
 # 127.0.0.1: a target="_blank" link and a script's window.open load in the
 # view; a popup with a size of its own opens in a window, talks to its opener
 # and closes itself; a download lands in a private download folder with its
-# bytes, beside a file of the same name that it leaves alone; a page's
-# full-screen request covers the screen and Esc brings the window back as it
-# was; Ctrl+F shows the find field; a self-signed HTTPS page asks before it
-# shows; a download folder that cannot be made gives an error.
+# bytes, beside a file of the same name that it leaves alone, and one that
+# breaks off or is cancelled leaves nothing; a page's full-screen request
+# covers the screen and Esc brings the window back as it was; Ctrl+F shows the
+# find field; a self-signed HTTPS page asks before it shows; a download folder
+# that cannot be made gives an error.
 #
 # usage: browser-in-real-window.sh <built Tamrin> <browser pages server>
 set -euo pipefail
@@ -127,6 +128,24 @@ wait_for 30 test -f "$saved" || fail "no '$saved'"
 wait_for 10 cmp -s "$saved" "$work/served.bin" || fail "the saved file does not hold the served bytes"
 [[ "$(cat "$work/home/Incoming/report.bin")" == "kept as it was" ]] || fail "the download replaced a file"
 ! ls "$work/home/Incoming" | grep -q '\.part$' || fail "a partial file was left behind"
+
+step "a download that breaks off leaves no file"
+search broken.bin
+wait_for 20 requested "GET /broken.bin HTTP/1.1" || fail "the broken download was not requested"
+sleep 3
+wait_for 20 bash -c "! ls '$work/home/Incoming' | grep -q '\.part\$'" || fail "the broken download left its partial file"
+[[ ! -e "$work/home/Incoming/broken.bin" ]] || fail "the broken download left a file under its name"
+
+step "Cancel stops a download and leaves no file"
+search stalled.bin
+stalled_files() { ls "$work/home/Incoming" | grep -q '^stalled'; }
+wait_for 20 stalled_files || fail "the stalled download did not start"
+no_stalled_files() { ! stalled_files; }
+# The notice's Cancel sits left of its close box, along the window's bottom edge.
+width=$(xwininfo -id "$window" | sed -n 's/^ *Width: //p')
+height=$(xwininfo -id "$window" | sed -n 's/^ *Height: //p')
+xdotool mousemove --window "$window" $((width - 74)) $((height - 13)) click 1
+wait_for 20 no_stalled_files || fail "Cancel left $(ls "$work/home/Incoming")"
 
 step "full screen and Esc"
 search fullscreen

@@ -178,7 +178,7 @@ step "a tab added by the Add Tab dialog"
 height=$(xwininfo -id "$window" | sed -n 's/^ *Height: //p')
 xdotool mousemove --window "$window" 400 $((height - 11)) click 3
 wait_for 10 find_menu || fail "the tab bar's menu did not open"
-click_menu_at 50   # its one item, Add Tab
+click_menu_at 10   # its first item, Add Tab
 dialog=
 find_dialog() { dialog=$(xdotool search --all --pid "$program_pid" --name '^Add Tab \[max = 30\]$' 2>/dev/null | head -n 1); [[ -n "$dialog" ]] && mapped "$dialog"; }
 wait_for 10 find_dialog || fail "the Add Tab dialog did not open"

@@ -42,6 +42,7 @@ class QtUserDialogsTest : public QObject {
 private slots:
     void informationHasItsTitleAndOneOkButton();
     void errorIsACriticalBoxWithTheText();
+    void questionDefaultsToNo_data();
     void questionDefaultsToNo();
 };
 
@@ -62,25 +63,34 @@ void QtUserDialogsTest::errorIsACriticalBoxWithTheText()
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
+void QtUserDialogsTest::questionDefaultsToNo_data()
+{
+    QTest::addColumn<bool>("pressYes");  // else Enter takes the default button
+    QTest::newRow("Enter") << false;
+    QTest::newRow("Yes") << true;
+}
+
 void QtUserDialogsTest::questionDefaultsToNo()
 {
-    SeenBox seen;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    // Enter on the box presses its default button.
+    QFETCH(bool, pressYes);
+    QMessageBox::StandardButtons buttons;
+    bool defaultIsNo = false;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
-        seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
-        defaultButton = box->standardButton(box->defaultButton());
-        box->defaultButton()->click();
+        buttons = box->standardButtons();
+        defaultIsNo = box->defaultButton() == static_cast<QAbstractButton*>(box->button(QMessageBox::No));
+        if (pressYes)
+            box->button(QMessageBox::Yes)->click();
+        else
+            QTest::keyClick(box, Qt::Key_Return);
     });
     QtUserDialogs dialogs;
-    const bool yes = dialogs.question(nullptr, "Allow it?");
-    QCOMPARE(seen.text, QStringLiteral("Allow it?"));
-    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
-    QCOMPARE(defaultButton, QMessageBox::No);
-    QVERIFY(!yes);
+    const bool answer = dialogs.question(nullptr, QStringLiteral("Keep it anyway?"));
+    QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+    QVERIFY(defaultIsNo);
+    QCOMPARE(answer, pressYes);
 }
 
 QTEST_MAIN(QtUserDialogsTest)

@@ -228,25 +228,29 @@ private slots:
 
     void exportWritesTheChosenMonths_data()
     {
-        QTest::addColumn<int>("filter");
+        QTest::addColumn<bool>("allMonths");
         QTest::addColumn<QByteArray>("csv");
-        QTest::newRow("shown month") << 0 << QByteArray("month,keyword,count\r\n2007-02,apple,2\r\n2007-02,pear,1\r\n");
-        QTest::newRow("all months") << 1
+        QTest::newRow("shown month") << false << QByteArray("month,keyword,count\r\n2007-02,apple,2\r\n2007-02,pear,1\r\n");
+        QTest::newRow("all months") << true
                                     << QByteArray("month,keyword,count\r\n2007-02,apple,2\r\n2007-02,pear,1\r\n"
                                                   "2006-12,apricot,4\r\n");
     }
 
     void exportWritesTheChosenMonths()
     {
-        QFETCH(int, filter);
+        QFETCH(bool, allMonths);
         QFETCH(QByteArray, csv);
         HistoryFixture f;
         f.startActive();
         f.chooseMonth(1);
-        f.dialogs.saveAnswer = {f.path("export.csv"), filter};
+        f.dialogs.answerYes = allMonths;
+        f.dialogs.files = QStringList{f.path("export.csv")};
         f.menuItem("ExportStatistics1")->trigger();
-        QCOMPARE(f.dialogs.saveCaptions, QStringList{"Export Statistics"});
+        QCOMPARE(f.dialogs.questions,
+                 QStringList{"Export the statistics of every month? No exports February 2007 alone."});
+        QCOMPARE(f.dialogs.fileTitles, QStringList{"Export Statistics"});
         QCOMPARE(f.readFile(f.path("export.csv")), csv);
+        QVERIFY(f.dialogs.errors.isEmpty());
     }
 
     void pausedStateShowsAndSurvivesARestart()

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -11,7 +12,7 @@ using sorvanta::TForm1;
 
 namespace {
 
-enum class Trigger { SearchButton, EnterInField, EnterOnFocusedButton, EnterInBrowser, PressOnTab };
+enum class Trigger { SearchButton, EnterInField, EnterOnFocusedButton, PressOnTab };
 
 // A shown window with the three engines and a keyword field holding `keywords`.
 struct SearchFixture : MainWindowFixture {
@@ -37,7 +38,6 @@ struct SearchFixture : MainWindowFixture {
         case Trigger::SearchButton: QTest::mouseClick(searchButton(), Qt::LeftButton); break;
         case Trigger::EnterInField: pressEnterIn(field()); break;
         case Trigger::EnterOnFocusedButton: pressEnterIn(searchButton()); break;
-        case Trigger::EnterInBrowser: pressEnterIn(browser); break;
         case Trigger::PressOnTab: pressTab(1); break;
         }
     }
@@ -74,7 +74,6 @@ private slots:
         QTest::newRow("Enter in the field") << Trigger::EnterInField << "http://127.0.0.1/a?q=red+apple+pie";
         QTest::newRow("Enter on the focused button")
             << Trigger::EnterOnFocusedButton << "http://127.0.0.1/a?q=red+apple+pie";
-        QTest::newRow("Enter in the browser") << Trigger::EnterInBrowser << "http://127.0.0.1/a?q=red+apple+pie";
         QTest::newRow("press on the second tab") << Trigger::PressOnTab << "http://127.0.0.1/b?q=red+apple+pie";
     }
     void everyTriggerSearchesOnceWithItsEngine()
@@ -93,6 +92,21 @@ private slots:
         QCOMPARE(f.form.searchState().BackCount, 1);
         QCOMPARE(f.form.searchState().ForwardCount, 1);
         QVERIFY(f.dialogs.errors.isEmpty());
+    }
+
+    void enterInThePageGoesToThePageAlone()
+    {
+        SearchFixture f(QStringLiteral("red apple pie"));
+        auto* pageField = new QWidget(f.browser);  // a form field inside the page
+        pageField->setFocusPolicy(Qt::StrongFocus);
+        pageField->show();
+
+        for (QWidget* target : {static_cast<QWidget*>(f.browser), pageField})
+            f.pressEnterIn(target);
+
+        QVERIFY(f.browser->requests.isEmpty());
+        QVERIFY(!QFile::exists(f.keywordLogPath()));
+        QCOMPARE(f.form.windowTitle(), QStringLiteral("Sorvanta v.3"));
     }
 
     void emptyFieldSearchesNothing_data()

@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "platform/WebView.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <utility>
@@ -16,6 +17,8 @@ public:
     bool loading = false;
     bool overlayOpen = false;  // a find bar or full screen that Esc closes first
     QString engineName;
+    QList<sorvanta::PageSearchEngine> engines;  // what the page "declares"
+    QHash<QUrl, QByteArray> descriptions;      // what fetching each address gives; others fail
 
     RecordingWebView() { setFocusPolicy(Qt::StrongFocus); }
 
@@ -36,6 +39,14 @@ public:
     void setSearchEngineName(const QString& caption) override { engineName = caption; }
     bool dismissOverlay() override { return std::exchange(overlayOpen, false); }
     bool isLoading() const override { return loading; }
+    QList<sorvanta::PageSearchEngine> pageSearchEngines() const override { return engines; }
+    void fetchDescription(const QUrl& address, DescriptionHandler done) override
+    {
+        if (descriptions.contains(address))
+            done(descriptions.value(address), QString());
+        else
+            done({}, QStringLiteral("404 Not Found"));
+    }
 
 private:
     void record(const QString& request)

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The built program in a real X session: after a search shows a page on
+# 127.0.0.1 that declares an OpenSearch description, the tab bar's menu offers
+# to add that engine, the browser fetches the description, and the Add Tab
+# dialog opens filled in; its Ok adds the engine, which the settings keep.
+#
+# usage: engine-from-page.sh <built Tamrin> <request recorder>
+set -euo pipefail
+
+program=$1
+recorder=$2
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=desktop-session.sh
+source "$here/desktop-session.sh"
+
+work=$(mktemp -d)
+recorder_pid=
+program_pid=
+finish() {
+    local status=$?
+    desktop_end_process "$program_pid"
+    desktop_end_process "$recorder_pid"
+    desktop_session_stop
+    if [[ $status -ne 0 ]]; then
+        echo "--- program output"; cat "$work/program.log" 2>/dev/null || true
+        echo "--- requests"; cat "$work/requests.log" 2>/dev/null || true
+        echo "--- settings"; cat "$work/app/Tamrin.ini" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap finish EXIT
+
+mkdir -p "$work/app" "$work/site"
+mkdir -m 700 "$work/home"
+cp "$program" "$work/app/Tamrin"
+
+cat > "$work/site/results.html" <<'PAGE'
+<html><head><title>Local results</title>
+<link rel="search" type="application/opensearchdescription+xml" title="Local Books" href="/osd.xml">
+</head><body><h1>Results</h1></body></html>
+PAGE
+cat > "$work/site/osd.xml" <<'DESCRIPTION'
+<?xml version="1.0" encoding="UTF-8"?>
+<OpenSearchDescription>
+  <ShortName>Books</ShortName>
+  <Url type="text/html" method="get" template="/find?q={searchTerms}&amp;page={startPage?}"/>
+</OpenSearchDescription>
+DESCRIPTION
+
+"$recorder" "$work/requests.log" "$work/site" > "$work/port" &
+recorder_pid=$!
+wait_for 10 test -s "$work/port" || fail "the request recorder did not start"
+port=$(tr -d '[:space:]' < "$work/port")
+
+printf '%s\r\n' '[Tamrin SETTINGS]' '#_tabs=1' 'tabs_bottom=0' 'tab_name_1=Local' \
+    "tab_address_1=http://127.0.0.1:$port/results.html?q=TEST" > "$work/app/Tamrin.ini"
+
+desktop_session_start "$work"
+(cd "$work" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CACHE_HOME="$work/home/cache" \
+    XDG_CONFIG_HOME="$work/home/config" XDG_RUNTIME_DIR="$work/home" QT_QPA_PLATFORM=xcb \
+    exec "$work/app/Tamrin") > "$work/program.log" 2>&1 &
+program_pid=$!
+
+window=
+find_window() { window=$(xdotool search --onlyvisible --name '^Sorvanta' 2>/dev/null | head -n 1); [[ -n "$window" ]]; }
+wait_for 60 find_window || fail "the main window did not appear"
+
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool mousemove --window "$window" 250 47 click 1
+sleep 0.5
+xdotool type --delay 30 "books"
+xdotool key Return
+wait_for 60 grep -q "^GET /results.html?q=books " "$work/requests.log" 2>/dev/null \
+    || fail "the search did not load the page"
+# The page's declarations are read once it has loaded.
+sleep 3
+
+# A right click on the tab opens the menu: Add Tab, Edit Tab…, then the page's engine.
+xdotool mousemove --window "$window" 40 78 click 3
+sleep 1
+xdotool key Down Down Down Return
+
+dialog=
+find_dialog() {
+    dialog=$(xdotool search --onlyvisible --name '^Add Tab \[max = 30\]$' 2>/dev/null | head -n 1)
+    [[ -n "$dialog" ]]
+}
+wait_for 20 find_dialog || fail "the menu did not offer the page's engine, or the dialog did not open"
+grep -q "^GET /osd.xml " "$work/requests.log" || fail "the description was not fetched by the browser"
+sleep 0.5
+xdotool mousemove --window "$dialog" 373 188 click 1   # Ok
+sleep 0.5
+xdotool mousemove --window "$dialog" 461 188 click 1   # Cancel
+wait_for 10 bash -c "! xwininfo -id $dialog 2>/dev/null | grep -q IsViewable" || fail "the Add Tab dialog did not close"
+
+# Closing the window saves the tabs, the new one with the address the dialog was filled with.
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool key --clearmodifiers alt+F4
+wait_for 30 bash -c "! kill -0 $program_pid 2>/dev/null" || fail "the window did not close"
+wait "$program_pid" 2>/dev/null || true
+program_pid=
+settings=$(tr -d '\r' < "$work/app/Tamrin.ini")
+for line in '#_tabs=2' 'tab_name_2=Books' "tab_address_2=http://127.0.0.1:$port/find?q=TEST"; do
+    grep -qxF "$line" <<< "$settings" || fail "the settings file lacks '$line'"
+done
+echo "PASS"

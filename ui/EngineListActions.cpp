@@ -1,0 +1,128 @@
+#include "ui/EngineListActions.h"
+
+#include "core/AppError.h"
+#include "core/OpenSearchDescription.h"
+#include "core/TabListFile.h"
+#include "platform/ContextSearch.h"
+#include "platform/UserDialogs.h"
+#include "platform/WebView.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+
+namespace sorvanta {
+
+namespace {
+
+const QString kTabListFilter = QStringLiteral("Tab lists (*.ini);;All files (*)");
+const QString kImportFilter
+    = QStringLiteral("Tab lists and search engine descriptions (*.ini *.xml *.osdx);;All files (*)");
+
+}  // namespace
+
+EngineListActions::EngineListActions(TForm1& form1, QMenu& menu, WebView& browser, TForm_AddTab& addDialog,
+                                     UserDialogs& dialogs, DesktopShell& shell)
+    : QObject(&form1),
+      form1_(form1),
+      menu_(menu),
+      browser_(browser),
+      addDialog_(addDialog),
+      dialogs_(dialogs),
+      boundary_(dialogs, form1)
+{
+    Form_EditTab = new TForm_AddTab(form1, dialogs, shell, TForm_AddTab::Purpose::Edit, &form1);
+
+    QAction* deleteTab = menu.findChild<QAction*>(QStringLiteral("DeleteTab1"));
+    EditTab1 = new QAction(QStringLiteral("Edit Tab\u2026"), &menu);
+    EditTab1->setObjectName(QStringLiteral("EditTab1"));
+    menu.insertAction(deleteTab, EditTab1);
+    enginesEnd_ = menu.addSeparator();
+    ExportTabs1 = menu.addAction(QStringLiteral("Export Tabs\u2026"));
+    ExportTabs1->setObjectName(QStringLiteral("ExportTabs1"));
+    ImportTabs1 = menu.addAction(QStringLiteral("Import Tabs\u2026"));
+    ImportTabs1->setObjectName(QStringLiteral("ImportTabs1"));
+
+    connect(&browser, &WebView::addSearchEngineRequested, this,
+            [this](const PageSearchEngine& engine) { boundary_.run([&] { addPageEngine(engine); }); });
+    boundary_.connect(EditTab1, &QAction::triggered, this, &EngineListActions::EditTab1Click);
+    boundary_.connect(ExportTabs1, &QAction::triggered, this, &EngineListActions::ExportTabs1Click);
+    boundary_.connect(ImportTabs1, &QAction::triggered, this, &EngineListActions::ImportTabs1Click);
+}
+
+void EngineListActions::prepare(int tabUnderPointer)
+{
+    tabUnderPointer_ = tabUnderPointer;
+    EditTab1->setEnabled(tabUnderPointer_ >= 0);
+
+    qDeleteAll(pageEngines_);
+    pageEngines_.clear();
+    const QList<PageSearchEngine> engines = browser_.pageSearchEngines();
+    for (const PageSearchEngine& engine : engines) {
+        auto* item = new QAction(addSearchEngineCaption(engine), &menu_);
+        item->setObjectName(QStringLiteral("AddSearchEngine%1").arg(pageEngines_.size() + 1));
+        menu_.insertAction(enginesEnd_, item);
+        connect(item, &QAction::triggered, this, [this, engine] { boundary_.run([&] { addPageEngine(engine); }); });
+        pageEngines_.append(item);
+    }
+}
+
+void EngineListActions::EditTab1Click()
+{
+    const int index = tabUnderPointer_;
+    const QList<TabEntry> tabs = form1_.tabEntries();
+    if (index < 0 || index >= tabs.size())
+        return;
+    if (const auto changed = Form_EditTab->edit(tabs[index]))
+        form1_.changeTab(index, *changed);
+}
+
+void EngineListActions::addPageEngine(const PageSearchEngine& engine)
+{
+    const QUrl address = engine.descriptionAddress;
+    QPointer<EngineListActions> alive(this);
+    browser_.fetchDescription(address, [alive, address](const QByteArray& text, const QString& failure) {
+        if (!alive)
+            return;
+        alive->boundary_.run([&] {
+            if (!failure.isEmpty()) {
+                throw AppError(QStringLiteral("The search engine description %1 could not be fetched: %2")
+                                   .arg(address.toDisplayString(), failure));
+            }
+            alive->addDialog_.fill(parseOpenSearchDescription(text, address));
+            // The answer may come while the dialog is already open; it then just shows the engine.
+            if (!alive->addDialog_.isVisible())
+                alive->addDialog_.exec();
+        });
+    });
+}
+
+void EngineListActions::ExportTabs1Click()
+{
+    const QString path = dialogs_.saveFileName(&form1_, QStringLiteral("Export Tabs"), QStringLiteral("tabs.ini"),
+                                               kTabListFilter);
+    if (path.isEmpty())
+        return;
+    TabSettings settings;
+    settings.tabs = form1_.tabEntries();
+    settings.tabsBottom = form1_.tabsBottom();
+    writeFreshSettings(path, settings);
+}
+
+void EngineListActions::ImportTabs1Click()
+{
+    const QString path = dialogs_.openFileName(&form1_, QStringLiteral("Import Tabs"), kImportFilter);
+    if (path.isEmpty())
+        return;
+    QStringList onBar;
+    for (const TabEntry& tab : form1_.tabEntries())
+        onBar << tab.address;
+    const ImportPlan plan = planImport(onBar, readTabList(path));
+    for (const TabEntry& tab : plan.added)
+        form1_.appendTab(tab.caption, tab.address);
+    dialogs_.information(&form1_, importSummary(plan));
+}
+
+}  // namespace sorvanta
