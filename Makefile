@@ -37,6 +37,7 @@ install:
 
 bench: build
 	@$(BUILD)/bench/bench_search_bookkeeping
+	@$(BUILD)/bench/bench_main_window
 
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DSORVANTA_BUILD_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -39,6 +39,12 @@ void writeFile(const QString& path, const QByteArray& bytes)
         qFatal("cannot write %s", qPrintable(path));
 }
 
+QByteArray loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray("unknown");
+}
+
 double median(std::vector<double> samples)
 {
     std::sort(samples.begin(), samples.end());
@@ -118,10 +124,19 @@ private:
     qsizetype searches_ = 0;
 };
 
+// Warnings of the offscreen platform about the tray and window hints would
+// bury the figures; errors still show.
+void onlyErrors(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(onlyErrors);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const ListOrder order;
@@ -155,5 +170,6 @@ int main(int argc, char** argv)
                     median(figures.firstSearch), median(figures.laterSearch), median(figures.viewSwitch));
         std::fflush(stdout);
     }
+    std::printf("\nload average %s\n", loadAverage().constData());
     return 0;
 }

@@ -117,7 +117,8 @@ int main(int argc, char** argv)
         const KeywordLog keywordLog(logPath);
         const StatisticsFile statistics(statsPath);
         const double appendMs = timeMs([&] { keywordLog.append(log.keywords[searches++ % log.keywords.size()]); });
-        const QByteArray contents = keywordLog.readAll();
+        QByteArray contents;
+        keywordLog.readAll(contents);
         const double tallyMs = timeMs([&] { tallyLog(contents, order); });
         const QByteArray statisticsBytes = statisticsFileContents(tallyLog(contents, order));
         const double writeMs = timeMs([&] { statistics.write(statisticsBytes); });

@@ -8,15 +8,25 @@
 
 namespace sorvanta {
 
+using namespace Qt::StringLiterals;
+
 bool canCreateFileIn(const QString& dir)
 {
     QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".write-probe-XXXXXX")));
     return probe.open();  // removed again when the probe goes
 }
 
+bool isSystemProgramDir(const QString& dir)
+{
+    static const QStringList systemDirs{u"/bin"_s,       u"/sbin"_s,           u"/usr/bin"_s,
+                                        u"/usr/sbin"_s,  u"/usr/games"_s,      u"/usr/local/bin"_s,
+                                        u"/usr/local/sbin"_s, u"/usr/local/games"_s};
+    return systemDirs.contains(QDir::cleanPath(QDir::fromNativeSeparators(dir)));
+}
+
 QString chooseDataDir(const QString& appDir, const QString& userDataDir)
 {
-    if (userDataDir.isEmpty() || canCreateFileIn(appDir))
+    if (userDataDir.isEmpty() || (!isSystemProgramDir(appDir) && canCreateFileIn(appDir)))
         return appDir;
     // A failure here shows later, in the message of the first file that cannot be written.
     QDir().mkpath(userDataDir);

@@ -8,9 +8,13 @@ namespace sorvanta {
 // mode bits say nothing for root, nor for a read-only mount.
 bool canCreateFileIn(const QString& dir);
 
+// The system's own directories for programs (/usr/bin and its kin), which are
+// never a portable copy's home, even for root, who could write there.
+bool isSystemProgramDir(const QString& dir);
+
 // Where the settings, keyword logs and statistics live, chosen once at
 // start-up: beside the executable when files can be created there (a portable
-// copy), else in `userDataDir`, which is created on the way. Without a user
+// copy outside the system's program directories), else in `userDataDir`, which is created on the way. Without a user
 // data directory they stay beside the executable.
 QString chooseDataDir(const QString& appDir, const QString& userDataDir);
 

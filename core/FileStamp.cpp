@@ -1,6 +1,7 @@
 #include "core/FileStamp.h"
 
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX

@@ -48,9 +48,9 @@ void KeywordLog::append(const QString& keyword) const
     }
 }
 
-QByteArray KeywordLog::readAll() const
+void KeywordLog::readAll(QByteArray& into) const
 {
-    return readWholeFile(path_);
+    readWholeFileInto(path_, into);
 }
 
 }  // namespace sorvanta

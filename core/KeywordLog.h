@@ -15,8 +15,9 @@ public:
     // keyword become blanks. Throws AppError naming the path and the reason.
     void append(const QString& keyword) const;
 
-    // The whole log. Throws AppError when it cannot be read.
-    QByteArray readAll() const;
+    // The whole log into `into`, keeping its room for the next read. Throws
+    // AppError when it cannot be read.
+    void readAll(QByteArray& into) const;
 
     // The bytes one search appends.
     static QByteArray lineFor(const QString& keyword);

@@ -25,7 +25,8 @@ KeywordRecorder::KeywordRecorder(const QString& keywordsFile, const QString& mos
 void KeywordRecorder::record(const QString& keyword)
 {
     log_.append(keyword);
-    catchUp(log_.readAll());
+    log_.readAll(logBytes_);
+    catchUp(logBytes_);
     written_ = FileStamp{};  // a failed write may leave another file in place
     statistics_.write(tally_.statisticsFileContents());
     written_ = FileStamp::of(statisticsPath_);

@@ -33,6 +33,7 @@ private:
     KeywordLog log_;
     StatisticsFile statistics_;
     QString statisticsPath_;
+    QByteArray logBytes_;  // the log as last read; its room serves the next read
     MonthTally tally_;
     bool following_ = false;  // the tally counts the log's first countedBytes_, which end a line
     qsizetype countedBytes_ = 0;

@@ -1,6 +1,7 @@
 #include "core/MonthTally.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace sorvanta {
 
@@ -62,6 +63,8 @@ void MonthTally::recount(QByteArrayView log)
         alphabetical_.push_back(quint32(at));
     byCount_ = groupedByCount(alphabetical_);
 
+    writeFile();
+
     size_t capacity = 64;
     while (capacity < 2 * n)
         capacity *= 2;
@@ -120,18 +123,23 @@ void MonthTally::add(QByteArrayView line)
         slots_.assign(64, 0);
     if (const std::optional<quint32> found = find(line, hash)) {
         const quint32 id = *found;
-        byCount_.erase(countPlace(keywords_[id].count, spelling(id)));
+        const auto from = size_t(countPlace(keywords_[id].count, spelling(id)) - byCount_.begin());
+        byCount_.erase(byCount_.begin() + qsizetype(from));
         if (order_.compareLocal8Bit(line, spelling(id)) > 0)
             respell(id, line);
         ++keywords_[id].count;
-        byCount_.insert(countPlace(keywords_[id].count, spelling(id)), id);
+        const auto to = size_t(countPlace(keywords_[id].count, spelling(id)) - byCount_.begin());
+        byCount_.insert(byCount_.begin() + qsizetype(to), id);
+        moveLine(from, to);
         return;
     }
     const auto id = quint32(keywords_.size());
     keywords_.push_back(Keyword{1, spellings_.size(), line.size(), hash});
     spellings_.append(line);
     alphabetical_.insert(alphabeticalPlace(spelling(id)), id);
-    byCount_.insert(countPlace(1, spelling(id)), id);
+    const auto at = size_t(countPlace(1, spelling(id)) - byCount_.begin());
+    byCount_.insert(byCount_.begin() + qsizetype(at), id);
+    insertLine(at);
     if (2 * keywords_.size() > slots_.size()) {
         slots_.assign(slots_.size() * 2, 0);
         for (quint32 k = 0; k < keywords_.size(); ++k)
@@ -174,23 +182,86 @@ QList<TallyEntry> MonthTally::entries() const
     return tally;
 }
 
-QByteArray MonthTally::statisticsFileContents() const
+void MonthTally::writeFile()
 {
     qsizetype bytes = 0;
     for (const Keyword& keyword : keywords_)
         bytes += keyword.size + 26;
-    QByteArray contents(bytes, Qt::Uninitialized);
-    char* out = contents.data();
-    for (const quint32 id : byCount_) {
-        out = writeCountField(out, keywords_[id].count);
-        *out++ = '|';
-        const QByteArrayView keyword = spelling(id);
-        out = std::copy(keyword.begin(), keyword.end(), out);
-        *out++ = '\r';
-        *out++ = '\n';
+    file_.resize(bytes);
+    lineStarts_.resize(byCount_.size() + 1);
+    char* const begin = file_.data();
+    char* out = begin;
+    // The entries lie scattered in memory: fetch a few ahead.
+    constexpr size_t ahead = 8;
+    for (size_t i = 0; i < byCount_.size(); ++i) {
+#if defined(__GNUC__) || defined(__clang__)
+        if (i + ahead < byCount_.size()) {
+            const Keyword& next = keywords_[byCount_[i + ahead]];
+            __builtin_prefetch(spellings_.constData() + next.start);
+            if (i + 2 * ahead < byCount_.size())
+                __builtin_prefetch(&keywords_[byCount_[i + 2 * ahead]]);
+        }
+#endif
+        lineStarts_[i] = out - begin;
+        out = writeLine(out, byCount_[i]);
     }
-    contents.truncate(out - contents.constData());
-    return contents;
+    lineStarts_.back() = out - begin;
+    file_.truncate(out - begin);
+}
+
+char* MonthTally::writeLine(char* out, quint32 id) const
+{
+    out = writeCountField(out, keywords_[id].count);
+    *out++ = '|';
+    const QByteArrayView keyword = spelling(id);
+    out = std::copy(keyword.begin(), keyword.end(), out);
+    *out++ = '\r';
+    *out++ = '\n';
+    return out;
+}
+
+void MonthTally::moveLine(size_t from, size_t to)
+{
+    // The lines from+1 to `to` close the gap of the old line; the new one,
+    // whose count field may have grown a digit, follows them.
+    char line[64];
+    const qsizetype room = keywords_[byCount_[to]].size + 26;
+    QByteArray longLine;
+    char* const text = room <= qsizetype(sizeof line) ? line : (longLine.resize(room), longLine.data());
+    const qsizetype size = writeLine(text, byCount_[to]) - text;
+    const qsizetype oldSize = lineStarts_[from + 1] - lineStarts_[from];
+    const qsizetype closedEnd = lineStarts_[to + 1];
+    if (size != oldSize) {
+        const qsizetype tail = file_.size() - closedEnd;
+        if (size > oldSize)
+            file_.resize(file_.size() + size - oldSize);
+        char* const data = file_.data();
+        std::memmove(data + closedEnd + size - oldSize, data + closedEnd, size_t(tail));
+        if (size < oldSize)
+            file_.truncate(file_.size() - (oldSize - size));
+    }
+    char* const data = file_.data();
+    std::memmove(data + lineStarts_[from], data + lineStarts_[from + 1], size_t(closedEnd - lineStarts_[from + 1]));
+    std::memcpy(data + closedEnd - oldSize, text, size_t(size));
+    for (size_t i = from; i < to; ++i)
+        lineStarts_[i] = lineStarts_[i + 1] - oldSize;
+    lineStarts_[to] = closedEnd - oldSize;
+    for (size_t i = to + 1; i < lineStarts_.size(); ++i)
+        lineStarts_[i] += size - oldSize;
+}
+
+void MonthTally::insertLine(size_t at)
+{
+    char line[64];
+    const qsizetype room = keywords_[byCount_[at]].size + 26;
+    QByteArray longLine;
+    char* const text = room <= qsizetype(sizeof line) ? line : (longLine.resize(room), longLine.data());
+    const qsizetype size = writeLine(text, byCount_[at]) - text;
+    const qsizetype start = lineStarts_[at];
+    file_.insert(start, QByteArrayView(text, size));
+    lineStarts_.insert(lineStarts_.begin() + qsizetype(at), start);
+    for (size_t i = at + 1; i < lineStarts_.size(); ++i)
+        lineStarts_[i] += size;
 }
 
 KeywordEntries MonthTally::mostSearchedFrom(qsizetype first) const

@@ -32,7 +32,8 @@ public:
     // keywords point into the tally and hold until its next change.
     QList<TallyEntry> entries() const;
 
-    QByteArray statisticsFileContents() const;
+    // The statistics file's bytes, kept in step with every change.
+    const QByteArray& statisticsFileContents() const { return file_; }
 
     // The keywords of the entries from `first` on, most searched first.
     KeywordEntries mostSearchedFrom(qsizetype first) const;
@@ -52,6 +53,10 @@ private:
     std::optional<quint32> find(QByteArrayView line, quint64 hash) const;
     void addToSlots(quint32 id);
     std::vector<quint32> groupedByCount(const std::vector<quint32>& ids) const;
+    void writeFile();
+    char* writeLine(char* out, quint32 id) const;  // room for the spelling and 26 bytes
+    void moveLine(size_t from, size_t to);         // the line of byCount_[to], formerly at `from`
+    void insertLine(size_t at);                    // the line of byCount_[at], new
     void respell(quint32 id, QByteArrayView line);
     std::vector<quint32>::iterator countPlace(qint64 count, QByteArrayView keyword);
     std::vector<quint32>::iterator alphabeticalPlace(QByteArrayView keyword);
@@ -62,6 +67,8 @@ private:
     std::vector<quint32> slots_;  // open addressing by folded hash: keyword id + 1, 0 when free
     std::vector<quint32> byCount_;
     std::vector<quint32> alphabetical_;
+    QByteArray file_;                     // the statistics file's bytes
+    std::vector<qsizetype> lineStarts_{0};  // where the line of byCount_[i] starts in file_; then file_'s size
 };
 
 }  // namespace sorvanta

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <system_error>
 
@@ -73,6 +75,27 @@ std::optional<ReplaceFailure> replaceWholeFileUnsynced(const QString& path, QByt
         return ReplaceFailure{true, QString::fromStdString(error.message())};
     }
     return std::nullopt;
+}
+
+void readWholeFileInto(const QString& path, QByteArray& into)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw AppError(fileErrorMessage(QStringLiteral("Cannot open"), path, file.errorString()));
+    // Room for what another copy appends meanwhile; read on until the end.
+    qsizetype filled = 0;
+    into.resize(std::max<qsizetype>(file.size() + 4096, into.capacity()));
+    for (;;) {
+        const qint64 got = file.read(into.data() + filled, into.size() - filled);
+        if (got < 0)
+            throw AppError(fileErrorMessage(QStringLiteral("Cannot read"), path, file.errorString()));
+        filled += got;
+        if (got == 0)
+            break;
+        if (filled == into.size())
+            into.resize(into.size() * 2);
+    }
+    into.resize(filled);
 }
 
 QByteArray readWholeFile(const QString& path)

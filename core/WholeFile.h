@@ -12,6 +12,10 @@ namespace sorvanta {
 // A file's whole contents. Throws AppError naming the path and the reason.
 QByteArray readWholeFile(const QString& path);
 
+// The same into `into`, whose room is kept from one read to the next: a large
+// file read again and again costs no fresh memory each time.
+void readWholeFileInto(const QString& path, QByteArray& into);
+
 // Writes all of `bytes`, going on after a short write, and returns how many
 // went out: fewer when the disk takes no more, with the system's reason in
 // file.errorString(). Open the file Unbuffered, or the failure waits for a

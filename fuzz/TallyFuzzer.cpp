@@ -5,7 +5,7 @@
 //   by count, sort key and bytes, each keyword spelled as its case variant
 //   that sorts last;
 // - the tally kept in memory, counting part of the log at once and the rest
-//   line by line, gives the same;
+//   line by line, gives the same entries and the same statistics file;
 // - the statistics file, split and parsed again, gives the same entries, and
 //   the list shows each keyword whole;
 // - ListOrder is one order: on bytes and on the list's texts alike, antisymmetric,
@@ -234,6 +234,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     kept.recount(log.first(split));
     forEachLine(log.sliced(split), [&kept](QByteArrayView line) { kept.add(line); });
     check(kept.entries() == tally, "the tally kept in memory differs from the fast tally", log.toByteArray());
+    check(kept.statisticsFileContents() == statisticsFileContents(tally),
+          "the tally kept in memory writes another statistics file", log.toByteArray());
 
     checkOneOrder(order, tally);
 

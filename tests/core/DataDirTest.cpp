@@ -27,6 +27,8 @@ class DataDirTest : public QObject {
 private slots:
     void chooseDataDir_data();
     void chooseDataDir();
+    void systemProgramDirs_data();
+    void systemProgramDirs();
     void settingsPathIn_data();
     void settingsPathIn();
 };
@@ -71,6 +73,34 @@ void DataDirTest::chooseDataDir()
     QCOMPARE(QFileInfo(userDir).isDir(), userDirGiven && !besideExecutable);
     if (kind != Kind::Missing)  // the probe leaves nothing behind
         QCOMPARE(QDir(appDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+void DataDirTest::systemProgramDirs_data()
+{
+    QTest::addColumn<QString>("dir");
+    QTest::addColumn<bool>("system");
+
+    QTest::newRow("/usr/bin") << u"/usr/bin"_s << true;
+    QTest::newRow("/usr/local/bin") << u"/usr/local/bin"_s << true;
+    QTest::newRow("/bin") << u"/bin"_s << true;
+    QTest::newRow("trailing separator") << u"/usr/bin/"_s << true;
+    QTest::newRow("a portable copy under /opt") << u"/opt/sorvanta"_s << false;
+    QTest::newRow("a name that only starts alike") << u"/usr/binaries"_s << false;
+    QTest::newRow("a user's own bin") << u"/home/u/bin"_s << false;
+}
+
+void DataDirTest::systemProgramDirs()
+{
+    QFETCH(QString, dir);
+    QFETCH(bool, system);
+    QCOMPARE(isSystemProgramDir(dir), system);
+
+    // Even where root could create files there, the user's directory is chosen.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString userDir = root.filePath(u"Sorvanta"_s);
+    if (system)
+        QCOMPARE(sorvanta::chooseDataDir(dir, userDir), userDir);
 }
 
 void DataDirTest::settingsPathIn_data()

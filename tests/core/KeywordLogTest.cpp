@@ -66,10 +66,13 @@ private slots:
     {
         QTemporaryDir dir;
         const KeywordLog log(dir.filePath(u"keywords_May_2008.txt"_s));
+        QByteArray contents("left from an earlier, longer read");
         log.append(u"linux"_s);
-        QCOMPARE(log.readAll(), QByteArray("linux\r\n"));
+        log.readAll(contents);
+        QCOMPARE(contents, QByteArray("linux\r\n"));
         log.append(u"apple\npie"_s);
-        QCOMPARE(log.readAll(), QByteArray("linux\r\napple pie\r\n"));
+        log.readAll(contents);
+        QCOMPARE(contents, QByteArray("linux\r\napple pie\r\n"));
     }
 
     void errorsNameThePath_data()
@@ -85,8 +88,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"missing/keywords_May_2008.txt"_s);
         try {
+            QByteArray contents;
             if (reading)
-                KeywordLog(path).readAll();
+                KeywordLog(path).readAll(contents);
             else
                 KeywordLog(path).append(u"linux"_s);
             QFAIL("no error raised");
