@@ -1,7 +1,9 @@
 #include "core/KeywordForget.h"
 
 #include "core/AppError.h"
+#include "core/KeywordTally.h"
 #include "core/LogLock.h"
+#include "core/StatisticsFile.h"
 #include "core/TextLines.h"
 #include "core/WholeFile.h"
 
@@ -115,6 +117,15 @@ qsizetype forgetKeyword(const QString& logPath, const QString& keyword)
     if (!rewritten.commit())
         fail(QStringLiteral("Cannot rewrite"), logPath, rewritten.errorString());
     return result.removed;
+}
+
+qsizetype forgetKeywordInMonth(const QString& logPath, const QString& statisticsPath, const QString& keyword,
+                               const ListOrder& order)
+{
+    const qsizetype removed = forgetKeyword(logPath, keyword);
+    const QByteArray log = readWholeFile(logPath);
+    StatisticsFile(statisticsPath).write(statisticsFileContents(tallyLog(log, order)));
+    return removed;
 }
 
 }  // namespace sorvanta

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ListOrder.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -19,5 +21,10 @@ ForgetResult withoutKeyword(QByteArrayView log, QByteArrayView keyword);
 // alone). Lines other copies append meanwhile are kept. Throws AppError naming
 // the log and the system's reason, the log then being unchanged.
 qsizetype forgetKeyword(const QString& logPath, const QString& keyword);
+
+// forgetKeyword, then the month's statistics file written anew from a count of
+// the whole log, so the list shows the log as it now is.
+qsizetype forgetKeywordInMonth(const QString& logPath, const QString& statisticsPath, const QString& keyword,
+                               const ListOrder& order);
 
 }  // namespace sorvanta

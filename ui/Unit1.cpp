@@ -3,7 +3,6 @@
 #include "core/AppError.h"
 #include "core/DataDir.h"
 #include "core/KeywordForget.h"
-#include "core/KeywordTally.h"
 #include "core/KeywordTrends.h"
 #include "core/MonthStatistics.h"
 #include "core/MonthlyFiles.h"
@@ -11,8 +10,6 @@
 #include "core/SearchAddress.h"
 #include "core/Settings.h"
 #include "core/StatisticsCsv.h"
-#include "core/StatisticsFile.h"
-#include "core/WholeFile.h"
 #include "platform/DesktopShell.h"
 #include "platform/UserDialogs.h"
 #include "platform/WebView.h"
@@ -749,10 +746,6 @@ void TForm1::AddTab1Click()
     Form_AddTab->exec();
 }
 
-}  // namespace sorvanta
-
-namespace sorvanta {
-
 void TForm1::buildHistoryMenu()
 {
     KeywordsSorted_Menu = new FlatMenu(this);
@@ -822,11 +815,8 @@ void TForm1::Forget1Click()
             this, QStringLiteral("Remove every search of \"%1\" from %2? This cannot be undone.")
                       .arg(keyword, month.title())))
         return;
-    const QString logPath = keywordsFilePath(state_.DataDir, month.stamp());
-    forgetKeyword(logPath, keyword);
-    // The statistics follow the log, counted whole.
-    const QByteArray log = readWholeFile(logPath);
-    StatisticsFile(mostSearchedFilePath(state_.DataDir, month.stamp())).write(statisticsFileContents(tallyLog(log, order_)));
+    forgetKeywordInMonth(keywordsFilePath(state_.DataDir, month.stamp()),
+                         mostSearchedFilePath(state_.DataDir, month.stamp()), keyword, order_);
     suggestionsStale_ = true;
     ShowKeywordList();
 }

@@ -67,6 +67,19 @@ private slots:
         QCOMPARE(readBytes(path), QByteArray("apple\r\nzebra\r\nlinux\r\n"));
     }
 
+    void forgetInMonthRewritesTheStatistics()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString log = dir.filePath(u"keywords_March_2007.txt"_s);
+        const QString statistics = dir.filePath(u"most_searched_March_2007.txt"_s);
+        writeBytes(log, "apple\r\nLinux\r\nzebra\r\nlinux\r\napple\r\n");
+        writeBytes(statistics, "001|zebra\r\n002|apple\r\n002|linux\r\n");
+        const ListOrder order(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(forgetKeywordInMonth(log, statistics, u"linux"_s, order), 2);
+        QCOMPARE(readBytes(statistics), QByteArray("001|zebra\r\n002|apple\r\n"));
+    }
+
     void forgetNothingLeavesTheFileAlone()
     {
         QTemporaryDir dir;
