@@ -1,10 +1,12 @@
 #include "core/KeywordLog.h"
 
 #include "core/AppError.h"
+#include "core/LogLock.h"
 #include "core/WholeFile.h"
 
 #include <QFile>
 
+#include <optional>
 #include <utility>
 
 namespace sorvanta {
@@ -21,11 +23,20 @@ QByteArray KeywordLog::lineFor(const QString& keyword)
 void KeywordLog::append(const QString& keyword) const
 {
     const QByteArray line = lineFor(keyword);
-    QFile file(path_);
-    // Unbuffered append: the whole line goes out in one write() on a file opened
-    // with O_APPEND, so lines from several copies never interleave.
-    if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
-        throw AppError(fileErrorMessage(QStringLiteral("Cannot open"), path_, file.errorString()));
+    QFile file;
+    std::optional<LogLock> lock;
+    // A rewrite that forgets a keyword may replace the log while we wait for
+    // the lock: then append to the new file instead.
+    do {
+        lock.reset();
+        file.close();
+        file.setFileName(path_);
+        // Unbuffered append: the whole line goes out in one write() on a file
+        // opened with O_APPEND, so lines from several copies never interleave.
+        if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
+            throw AppError(fileErrorMessage(QStringLiteral("Cannot open"), path_, file.errorString()));
+        lock.emplace(file, LogLock::Mode::Shared);
+    } while (!lock->stillAt(path_));
     const qint64 written = writeWhole(file, line);
     if (written != line.size()) {
         const QString reason = file.errorString();

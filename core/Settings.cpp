@@ -15,6 +15,7 @@ namespace {
 constexpr QByteArrayView kSection("Tamrin SETTINGS");
 constexpr QByteArrayView kTabCountKey("#_tabs");
 constexpr QByteArrayView kTabsBottomKey("tabs_bottom");
+constexpr QByteArrayView kHistoryPausedKey("history_paused");
 
 QByteArray tabNameKey(int number)
 {
@@ -85,6 +86,18 @@ void writeFreshSettings(const QString& path, const TabSettings& settings)
 {
     IniFile ini;
     writeSettings(ini, settings);
+    ini.save(path);
+}
+
+bool loadHistoryPaused(const QString& path)
+{
+    return IniFile::load(path).readBool(kSection, kHistoryPausedKey, false);
+}
+
+void saveHistoryPaused(const QString& path, bool paused)
+{
+    IniFile ini = IniFile::loadForUpdate(path);
+    ini.write(kSection, kHistoryPausedKey, paused ? "1" : "0");
     ini.save(path);
 }
 

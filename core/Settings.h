@@ -41,4 +41,12 @@ void saveSettings(const QString& path, const TabSettings& settings);
 // Throws as saveSettings.
 void writeFreshSettings(const QString& path, const TabSettings& settings);
 
+// "history_paused" in the same section: non-zero stops recording searches;
+// absent or 0 records them.
+bool loadHistoryPaused(const QString& path);
+
+// Writes "history_paused" at once ("1" or "0"), keeping every other line, so
+// the choice survives however the program ends. Throws AppError like saveSettings.
+void saveHistoryPaused(const QString& path, bool paused);
+
 }  // namespace sorvanta

@@ -78,7 +78,12 @@ std::optional<KeywordListContent> StatisticsView::refresh(const MonthTally* writ
         const bool sorted = state_.ViewSelector == kAlphabetical;
         return KeywordListContent{sorted ? written->alphabeticalFrom(first) : written->mostSearchedFrom(first), sorted};
     }
-    const StatisticsFile file(state_.MostSearchedFile);
+    return refreshFrom(state_.MostSearchedFile);
+}
+
+std::optional<KeywordListContent> StatisticsView::refreshFrom(const QString& statisticsPath)
+{
+    const StatisticsFile file(statisticsPath);
     if (!file.exists())
         return std::nullopt;
     return fromFile(file.readAll());

@@ -45,6 +45,9 @@ public:
     // list stays as it is). Throws AppError when the file cannot be read.
     std::optional<KeywordListContent> refresh(const MonthTally* written = nullptr);
 
+    // The same for another month's statistics file.
+    std::optional<KeywordListContent> refreshFrom(const QString& statisticsPath);
+
 private:
     static QByteArrayView keywordOf(QByteArrayView statisticsLine);
     KeywordListContent fromFile(const QByteArray& contents);

@@ -2,10 +2,14 @@
 
 #include "core/AppError.h"
 #include "core/DataDir.h"
+#include "core/KeywordForget.h"
+#include "core/KeywordTrends.h"
+#include "core/MonthStatistics.h"
 #include "core/MonthlyFiles.h"
 #include "core/NavCounters.h"
 #include "core/SearchAddress.h"
 #include "core/Settings.h"
+#include "core/StatisticsCsv.h"
 #include "platform/DesktopShell.h"
 #include "platform/UserDialogs.h"
 #include "platform/WebView.h"
@@ -16,9 +20,12 @@
 #include "ui/FlatToolBar.h"
 #include "ui/GradientButton.h"
 #include "ui/KeywordList.h"
+#include "ui/MonthBar.h"
 #include "ui/QuickKeywordLabel.h"
 #include "ui/SearchTabBar.h"
+#include "ui/SuggestionPopup.h"
 #include "ui/TrayIconControl.h"
+#include "ui/TrendsWindow.h"
 #include "ui/UiResources.h"
 #include "ui/Unit2.h"
 #include "ui/WindowFont.h"
@@ -27,10 +34,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
@@ -75,7 +84,8 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
       services_(services),
       boundary_(*services.dialogs, *this),
       tabs_(state_),
-      view_(state_, order_)
+      view_(state_, order_),
+      currentMonth_(StatisticsMonth::of(services.today()))
 {
     registerUiResources();
     setObjectName(QStringLiteral("Form1"));
@@ -99,8 +109,10 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::commitSession);
     buildTray();
     bindBrowserKeys();
+    buildHistoryMenu();
 
     FormCreate();
+    refreshMonths();
     Form_AddTab = new TForm_AddTab(*this, *services_.dialogs, *services_.shell, TForm_AddTab::Purpose::Add, this);
     engineActions_ = new EngineListActions(*this, *TabBar_Menu, *WebBrowser1, *Form_AddTab, *services_.dialogs,
                                            *services_.shell);
@@ -191,6 +203,10 @@ void TForm1::buildKeywordPanel()
     const int boxHeight = std::max(17, boxNeeds.height());
     CB_TabBarPosition->setGeometry(std::min(616, 777 - boxWidth), 10 + (17 - boxHeight) / 2, boxWidth, boxHeight);
 
+    // Typing, and only typing, offers the user's own earlier keywords.
+    Suggestions = new SuggestionPopup(*LE_KeywordsSearch);
+    boundary_.connect(LE_KeywordsSearch, &QLineEdit::textEdited, this, &TForm1::LE_KeywordsSearchEdited);
+    boundary_.connect(Suggestions, &SuggestionPopup::suggestionClicked, this, &TForm1::Button_SearchClick);
     boundary_.connect(LE_KeywordsSearch, &QLineEdit::textChanged, this, &TForm1::LE_KeywordsSearchChange);
     boundary_.connect(Button_Search, &QPushButton::clicked, this, &TForm1::Button_SearchClick);
     boundary_.connect(CB_TabBarPosition, &QCheckBox::clicked, this, &TForm1::CB_TabBarPositionClick);
@@ -247,6 +263,10 @@ void TForm1::buildStatisticsPanel()
     Panel2->setAccessibleName(QStringLiteral("Statistics"));
     Panel2->setFixedWidth(StatisticsPanelWidth);
 
+    MonthSelector = new MonthBar(Panel2);
+    MonthSelector->setObjectName(QStringLiteral("MonthSelector"));
+    MonthSelector->setMonths({currentMonth_}, currentMonth_);
+
     Label_Searched = new ClickableLabel(QStringLiteral("Keywords - Most Searched"), Panel2);
     Label_Searched->setObjectName(QStringLiteral("Label_Searched"));
     Label_Searched->setFixedHeight(13);
@@ -259,19 +279,30 @@ void TForm1::buildStatisticsPanel()
     colours.setColor(QPalette::Text, KeywordColour);
     KeywordsSorted->setPalette(colours);
 
-    // Inside the 1 px bevel: the label at (6, 8), the list at (8, 24) down to
-    // 12 px above the panel's bottom edge.
+    Label_HistoryPaused = new QLabel(QStringLiteral("History paused"), Panel2);
+    Label_HistoryPaused->setObjectName(QStringLiteral("Label_HistoryPaused"));
+    Label_HistoryPaused->setAccessibleName(Label_HistoryPaused->text());
+    Label_HistoryPaused->setStyleSheet(QStringLiteral("color: rgb(176, 0, 0); font-weight: bold;"));
+    Label_HistoryPaused->hide();
+
+    // Inside the 1 px bevel: the label at (6, 8), the month selector at (8, 24),
+    // the list under it down to 12 px above the panel's bottom edge.
     auto* column = new QVBoxLayout(Panel2);
     column->setContentsMargins(5, 7, 7, 11);
     column->setSpacing(3);
     column->addWidget(Label_Searched);
-    auto* indent = new QHBoxLayout;
-    indent->setContentsMargins(2, 0, 0, 0);
-    indent->addWidget(KeywordsSorted);
-    column->addLayout(indent, 1);
+    auto* indented = new QVBoxLayout;
+    indented->setContentsMargins(2, 0, 0, 0);
+    indented->setSpacing(3);
+    indented->addWidget(MonthSelector);
+    indented->addWidget(Label_HistoryPaused);
+    indented->addWidget(KeywordsSorted, 1);
+    column->addLayout(indented, 1);
 
     boundary_.connect(Label_Searched, &ClickableLabel::clicked, this, &TForm1::Label_SearchedClick);
     boundary_.connect(KeywordsSorted, &KeywordList::entryChosen, this, &TForm1::KeywordsSortedClick);
+    boundary_.connect(MonthSelector, &MonthBar::monthChosen, this, &TForm1::CB_MonthChange);
+    boundary_.connect(MonthSelector, &MonthBar::trendsClicked, this, &TForm1::Trends1Click);
 }
 
 void TForm1::buildQuickKeywords()
@@ -294,12 +325,17 @@ void TForm1::buildTray()
     TrayMenu->setObjectName(QStringLiteral("TrayMenu"));
     NewApplication2 = TrayMenu->addAction(QIcon(QStringLiteral(":/toolbar/new.svg")), QStringLiteral("New Application"));
     NewApplication2->setObjectName(QStringLiteral("NewApplication2"));
+    PauseHistory2 = TrayMenu->addAction(QStringLiteral("Pause keyword history"));
+    PauseHistory2->setObjectName(QStringLiteral("PauseHistory2"));
+    PauseHistory2->setCheckable(true);
     TrayMenu->addSeparator()->setObjectName(QStringLiteral("N2"));
     Exit2 = TrayMenu->addAction(QIcon(QStringLiteral(":/toolbar/exit.svg")), QStringLiteral("Exit"));
     Exit2->setObjectName(QStringLiteral("Exit2"));
     TrayIcon->setContextMenu(TrayMenu);
 
     boundary_.connect(NewApplication2, &QAction::triggered, this, &TForm1::NewApplication2Click);
+    connect(PauseHistory2, &QAction::triggered, this,
+            [this](bool paused) { boundary_.run([&] { PauseHistoryClick(paused); }); });
     boundary_.connect(Exit2, &QAction::triggered, this, &TForm1::Exit2Click);
 }
 
@@ -354,7 +390,8 @@ void TForm1::setKeyboardOrder()
     setTabOrder(WebBrowser1, LE_KeywordsSearch);
     setTabOrder(LE_KeywordsSearch, Button_Search);
     setTabOrder(Button_Search, CB_TabBarPosition);
-    setTabOrder(CB_TabBarPosition, KeywordsSorted);
+    setTabOrder(CB_TabBarPosition, MonthSelector);
+    setTabOrder(MonthSelector, KeywordsSorted);
     // The browser holds no page yet: typing goes straight to the keywords.
     LE_KeywordsSearch->setFocus();
 }
@@ -390,6 +427,20 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    // The statistics list's menu: on an entry, on its empty part, or by the menu key.
+    if (event->type() == QEvent::ContextMenu && (watched == KeywordsSorted || watched == KeywordsSorted->viewport())) {
+        const auto* request = static_cast<QContextMenuEvent*>(event);
+        const bool byKey = request->reason() == QContextMenuEvent::Keyboard;
+        const QModelIndex entry = byKey ? KeywordsSorted->currentIndex()
+                                        : KeywordsSorted->indexAt(KeywordsSorted->viewport()->mapFrom(
+                                              static_cast<QWidget*>(watched), request->pos()));
+        const QPoint at = byKey ? KeywordsSorted->viewport()->mapToGlobal(
+                                      entry.isValid() ? KeywordsSorted->visualRect(entry).center()
+                                                      : KeywordsSorted->viewport()->rect().center())
+                                : request->globalPos();
+        showKeywordsMenu(at, entry.isValid() ? std::optional(entry.data().toString()) : std::nullopt);
+        return true;
+    }
     // The margin before the first tab is the bar's empty part too.
     if (watched == TabBarDock && event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
@@ -411,10 +462,15 @@ void TForm1::FormKeyDown(int key)
 {
     // Enter typed into the page belongs to the page's own form.
     const bool inPage = WebBrowser1->isAncestorOf(QApplication::focusWidget());
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !inPage)
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !inPage) {
+        // A highlighted suggestion is what Enter searches.
+        Suggestions->takeHighlighted();
         Button_SearchClick();
-    // The page still sees the key; Stop acts only when nothing else took it.
-    if (key == Qt::Key_Escape && !WebBrowser1->dismissOverlay() && WebBrowser1->isLoading())
+    }
+    // The page still sees the key; Stop acts only when nothing else took it,
+    // such as the suggestions, which Esc closes.
+    if (key == Qt::Key_Escape && !Suggestions->isVisible() && !WebBrowser1->dismissOverlay()
+        && WebBrowser1->isLoading())
         ToolButton4Click();
 }
 
@@ -469,6 +525,7 @@ void TForm1::reportError(const QString& message)
 
 void TForm1::Button_SearchClick()
 {
+    Suggestions->hide();
     const QString keywords = LE_KeywordsSearch->text();
     if (keywords.isEmpty())
         return;
@@ -477,7 +534,11 @@ void TForm1::Button_SearchClick()
     state_.LastTitle = searchTitle(keywords);
     showTitle(*this, state_.LastTitle);
     const std::optional<KeywordListContent> content = RecordKeyword(keywords);
-    showListContent(content);
+    // An earlier month stays shown; the search counts in this month all the same.
+    if (showingCurrentMonth())
+        showListContent(content);
+    else
+        ShowKeywordList();
     countSearch(state_);
     UpdateNavButtons();
 }
@@ -505,6 +566,13 @@ void TForm1::Label_SearchedClick()
 
 void TForm1::ShowKeywordList()
 {
+    if (!showingCurrentMonth()) {
+        const std::optional<KeywordListContent> content =
+            view_.refreshFrom(mostSearchedFilePath(state_.DataDir, MonthSelector->selectedMonth().stamp()));
+        // An earlier month whose file went away shows nothing rather than another month.
+        showListContent(content ? content : KeywordListContent{});
+        return;
+    }
     showListContent(view_.refresh(recorder_ ? recorder_->writtenTally() : nullptr));
 }
 
@@ -528,6 +596,8 @@ void TForm1::KeywordsSortedClick()
 
 std::optional<KeywordListContent> TForm1::RecordKeyword(const QString& keyword)
 {
+    if (historyPaused_)
+        return std::nullopt;  // no file is touched
     if (!recorder_)
         recorder_.emplace(state_.KeywordsFile, state_.MostSearchedFile, order_);
     recorder_->logSearch(keyword);  // a log that takes nothing leaves the list as it was
@@ -538,6 +608,8 @@ std::optional<KeywordListContent> TForm1::RecordKeyword(const QString& keyword)
         KeywordsSorted->hide();
         throw;
     }
+    // Counted in place: building the suggestions anew costs seconds on years of history.
+    suggestions_.add(keyword);
     return view_.refresh(recorder_->writtenTally());
 }
 
@@ -647,6 +719,7 @@ void TForm1::ApplyTabBarPosition()
 
 void TForm1::LoadSettings()
 {
+    applyHistoryPaused(loadHistoryPaused(settingsPathIn(state_.DataDir, services_.executablePath)));
     const TabSettings settings = loadSettings(settingsPathIn(state_.DataDir, services_.executablePath));
     state_.SavedTabCount = settings.savedTabCount;
     CB_TabBarPosition->setChecked(settings.tabsBottom);
@@ -672,6 +745,131 @@ void TForm1::SaveSettings()
 void TForm1::AddTab1Click()
 {
     Form_AddTab->exec();
+}
+
+void TForm1::buildHistoryMenu()
+{
+    KeywordsSorted_Menu = new FlatMenu(this);
+    KeywordsSorted_Menu->setObjectName(QStringLiteral("KeywordsSorted_Menu"));
+    Forget1 = KeywordsSorted_Menu->addAction(QString());
+    Forget1->setObjectName(QStringLiteral("Forget1"));
+    PauseHistory1 = KeywordsSorted_Menu->addAction(QStringLiteral("Pause keyword history"));
+    PauseHistory1->setObjectName(QStringLiteral("PauseHistory1"));
+    PauseHistory1->setCheckable(true);
+    KeywordsSorted_Menu->addSeparator();
+    ExportStatistics1 = KeywordsSorted_Menu->addAction(QStringLiteral("Export Statistics\u2026"));
+    ExportStatistics1->setObjectName(QStringLiteral("ExportStatistics1"));
+    Trends1 = KeywordsSorted_Menu->addAction(QStringLiteral("Trends\u2026"));
+    Trends1->setObjectName(QStringLiteral("Trends1"));
+
+    boundary_.connect(Forget1, &QAction::triggered, this, &TForm1::Forget1Click);
+    connect(PauseHistory1, &QAction::triggered, this,
+            [this](bool paused) { boundary_.run([&] { PauseHistoryClick(paused); }); });
+    boundary_.connect(ExportStatistics1, &QAction::triggered, this, &TForm1::ExportStatistics1Click);
+    boundary_.connect(Trends1, &QAction::triggered, this, &TForm1::Trends1Click);
+}
+
+bool TForm1::showingCurrentMonth() const
+{
+    return MonthSelector->selectedMonth() == currentMonth_;
+}
+
+void TForm1::refreshMonths()
+{
+    boundary_.run([this] {
+        MonthSelector->setMonths(availableMonths(state_.DataDir, currentMonth_), MonthSelector->selectedMonth());
+    });
+}
+
+void TForm1::CB_MonthChange()
+{
+    ShowKeywordList();
+}
+
+void TForm1::LE_KeywordsSearchEdited()
+{
+    if (suggestionsStale_) {
+        // Cleared first: a file that cannot be read is reported once, not at every keystroke.
+        suggestionsStale_ = false;
+        suggestions_ = KeywordSuggestions(
+            readAllMonthStatistics(state_.DataDir, availableMonths(state_.DataDir, currentMonth_)), order_);
+    }
+    Suggestions->showSuggestions(suggestions_.suggest(LE_KeywordsSearch->text()));
+}
+
+void TForm1::showKeywordsMenu(const QPoint& globalPos, const std::optional<QString>& keyword)
+{
+    menuKeyword_ = keyword;
+    Forget1->setVisible(keyword.has_value());
+    if (keyword)
+        Forget1->setText(QStringLiteral("Forget \"%1\"\u2026").arg(*keyword));
+    KeywordsSorted_Menu->popup(globalPos);
+}
+
+void TForm1::Forget1Click()
+{
+    if (!menuKeyword_)
+        return;
+    const QString keyword = *menuKeyword_;
+    const StatisticsMonth month = MonthSelector->selectedMonth();
+    if (!services_.dialogs->question(
+            this, QStringLiteral("Remove every search of \"%1\" from %2? This cannot be undone.")
+                      .arg(keyword, month.title())))
+        return;
+    forgetKeywordInMonth(keywordsFilePath(state_.DataDir, month.stamp()),
+                         mostSearchedFilePath(state_.DataDir, month.stamp()), keyword, order_);
+    suggestionsStale_ = true;
+    ShowKeywordList();
+}
+
+void TForm1::PauseHistoryClick(bool paused)
+{
+    // The check marks follow what the settings file holds.
+    applyHistoryPaused(historyPaused_);
+    saveHistoryPaused(settingsPathIn(state_.DataDir, services_.executablePath), paused);
+    applyHistoryPaused(paused);
+}
+
+void TForm1::applyHistoryPaused(bool paused)
+{
+    historyPaused_ = paused;
+    PauseHistory1->setChecked(paused);
+    PauseHistory2->setChecked(paused);
+    Label_HistoryPaused->setVisible(paused);
+}
+
+void TForm1::ExportStatistics1Click()
+{
+    const StatisticsMonth shown = MonthSelector->selectedMonth();
+    const bool allMonths = services_.dialogs->question(
+        this, QStringLiteral("Export the statistics of every month? No exports %1 alone.").arg(shown.title()));
+    const QString path = services_.dialogs->saveFileName(
+        this, QStringLiteral("Export Statistics"),
+        QStringLiteral("keyword statistics %1.csv").arg(allMonths ? QStringLiteral("all months") : shown.isoMonth()),
+        QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    const QList<StatisticsMonth> months =
+        allMonths ? availableMonths(state_.DataDir, currentMonth_) : QList<StatisticsMonth>{shown};
+    exportStatisticsCsv(path, readAllMonthStatistics(state_.DataDir, months));
+}
+
+void TForm1::Trends1Click()
+{
+    if (Form_Trends == nullptr) {
+        Form_Trends = new TrendsWindow(
+            [this] {
+                return keywordTrends(readAllMonthStatistics(state_.DataDir, availableMonths(state_.DataDir, currentMonth_)),
+                                     MonthSelector->selectedMonth());
+            },
+            *services_.dialogs, this);
+        Form_Trends->setObjectName(QStringLiteral("Form_Trends"));
+    }
+    if (Form_Trends->isVisible())
+        Form_Trends->reload();
+    Form_Trends->show();
+    Form_Trends->raise();
+    Form_Trends->activateWindow();
 }
 
 }  // namespace sorvanta

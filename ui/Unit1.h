@@ -2,9 +2,11 @@
 
 #include "core/AppSequence.h"
 #include "core/KeywordRecorder.h"
+#include "core/KeywordSuggestions.h"
 #include "core/ListOrder.h"
 #include "core/SearchState.h"
 #include "core/Settings.h"
+#include "core/StatisticsMonth.h"
 #include "core/StatisticsView.h"
 #include "core/TabTable.h"
 #include "ui/ErrorBoundary.h"
@@ -18,6 +20,7 @@
 class QAction;
 class QCheckBox;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -30,10 +33,13 @@ class ClickableLabel;
 class EngineListActions;
 class FlatToolBar;
 class KeywordList;
+class MonthBar;
 class QuickKeywordLabel;
 class SearchTabBar;
+class SuggestionPopup;
 class TForm_AddTab;
 class TrayIconControl;
+class TrendsWindow;
 class WebView;
 
 // The main window: tool bar, keyword panel, tab bar, statistics panel and the
@@ -113,6 +119,19 @@ private:
     void searchWithTab(int index);
     void searchWithNextTab(int step);
 
+    // Keyword history: suggestions, earlier months, trends, forget, pause, export.
+    void buildHistoryMenu();
+    void LE_KeywordsSearchEdited();
+    void CB_MonthChange();
+    void refreshMonths();
+    void showKeywordsMenu(const QPoint& globalPos, const std::optional<QString>& keyword);
+    void Forget1Click();
+    void PauseHistoryClick(bool paused);
+    void applyHistoryPaused(bool paused);
+    void ExportStatistics1Click();
+    void Trends1Click();
+    bool showingCurrentMonth() const;
+
     MainWindowServices services_;
     ErrorBoundary boundary_;
     SearchState state_;
@@ -147,6 +166,21 @@ private:
     KeywordList* KeywordsSorted = nullptr;
     std::array<QuickKeywordLabel*, 10> QuickKeywords{};  // L_01 to L_10, hidden and disabled
 
+    MonthBar* MonthSelector = nullptr;
+    QLabel* Label_HistoryPaused = nullptr;
+    QMenu* KeywordsSorted_Menu = nullptr;
+    QAction* Forget1 = nullptr;
+    QAction* PauseHistory1 = nullptr;
+    QAction* ExportStatistics1 = nullptr;
+    QAction* Trends1 = nullptr;
+    std::optional<QString> menuKeyword_;  // the entry the menu was opened on
+    SuggestionPopup* Suggestions = nullptr;
+    TrendsWindow* Form_Trends = nullptr;
+    KeywordSuggestions suggestions_;
+    bool suggestionsStale_ = true;  // built again at the next keystroke
+    StatisticsMonth currentMonth_;
+    bool historyPaused_ = false;
+
     WebView* WebBrowser1 = nullptr;
 
     TForm_AddTab* Form_AddTab = nullptr;
@@ -155,6 +189,7 @@ private:
     TrayIconControl* TrayIcon = nullptr;
     QMenu* TrayMenu = nullptr;
     QAction* NewApplication2 = nullptr;
+    QAction* PauseHistory2 = nullptr;
     QAction* Exit2 = nullptr;
 };
 

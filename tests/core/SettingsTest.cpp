@@ -28,6 +28,9 @@ private slots:
     void keepsBytesOfOtherEncodings();
     void saveFailureNamesPath();
     void unreadableFileIsNotOverwritten();
+    void historyPaused_data();
+    void historyPaused();
+    void historyPausedIsWrittenBesideTheTabs();
 
 private:
     static QString writeFile(const QTemporaryDir& dir, const QByteArray& contents);
@@ -288,6 +291,40 @@ void SettingsTest::unreadableFileIsNotOverwritten()
     QVERIFY_THROWS_EXCEPTION(AppError, saveSettings(path, TabSettings{}));
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QCOMPARE(readBytes(path), original);
+}
+
+void SettingsTest::historyPaused_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("no file") << QByteArray() << false;
+    QTest::newRow("absent") << QByteArray("[Tamrin SETTINGS]\r\n#_tabs=0\r\n") << false;
+    QTest::newRow("0") << QByteArray("[Tamrin SETTINGS]\r\nhistory_paused=0\r\n") << false;
+    QTest::newRow("1") << QByteArray("[Tamrin SETTINGS]\r\nhistory_paused=1\r\n") << true;
+    QTest::newRow("other section") << QByteArray("[Other]\r\nhistory_paused=1\r\n") << false;
+}
+
+void SettingsTest::historyPaused()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, paused);
+    const QTemporaryDir dir;
+    const QString path = contents.isEmpty() ? dir.filePath(QStringLiteral("Tamrin.ini")) : writeFile(dir, contents);
+    QCOMPARE(loadHistoryPaused(path), paused);
+}
+
+void SettingsTest::historyPausedIsWrittenBesideTheTabs()
+{
+    const QTemporaryDir dir;
+    const QString path = writeFile(dir, "[Tamrin SETTINGS]\r\n#_tabs=1\r\ntabs_bottom=0\r\ntab_name_1=a\r\n");
+    saveHistoryPaused(path, true);
+    QCOMPARE(readBytes(path),
+             QByteArray("[Tamrin SETTINGS]\r\n#_tabs=1\r\ntabs_bottom=0\r\ntab_name_1=a\r\nhistory_paused=1\r\n"));
+    saveSettings(path, TabSettings{{{QStringLiteral("b"), QStringLiteral("B")}}, true, 1});
+    QVERIFY(loadHistoryPaused(path));
+    saveHistoryPaused(path, false);
+    QVERIFY(readBytes(path).contains("\r\nhistory_paused=0\r\n"));
+    QVERIFY(!loadHistoryPaused(path));
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

@@ -73,7 +73,8 @@ private slots:
         addRegionColumns();
         QTest::newRow("Search button") << "Button_Search" << QRect(434, 7, 144, 22);
         QTest::newRow("view label") << "Label_Searched" << QRect(6, 8, 147, 13);
-        QTest::newRow("statistics list") << "KeywordsSorted" << QRect(8, 24, 145, 409);
+        QTest::newRow("month selector above the list") << "MonthSelector" << QRect(8, 24, 145, 41);
+        QTest::newRow("statistics list") << "KeywordsSorted" << QRect(8, 68, 145, 365);
     }
     void controlsSitInTheirPanels()
     {
@@ -147,7 +148,7 @@ private slots:
         QCOMPARE(f.placeOf("TabBarDock"), QRect(0, 67, 900, 23));
         QCOMPARE(f.placeOf("Panel2"), QRect(0, 90, 161, 510));
         QCOMPARE(f.placeOf("WebBrowser1"), QRect(161, 90, 739, 510));
-        QCOMPARE(f.placeInPanel("KeywordsSorted"), QRect(8, 24, 145, 474));
+        QCOMPARE(f.placeInPanel("KeywordsSorted"), QRect(8, 68, 145, 430));
         QCOMPARE(f.placeInPanel("Button_Search"), QRect(434, 7, 144, 22));
     }
 
@@ -170,6 +171,7 @@ private slots:
         QTest::newRow("tab bar") << "TabBarDock" << "Search engines";
         QTest::newRow("list") << "KeywordsSorted" << "Keyword statistics";
         QTest::newRow("view label") << "Label_Searched" << "4. Keywords - Alphabetical ";
+        QTest::newRow("Trends button") << "Button_Trends" << "Trends";
         QTest::newRow("Back") << "ToolButton1" << "Back";
         QTest::newRow("Forward") << "ToolButton2" << "Forward";
         QTest::newRow("Refresh") << "ToolButton3" << "Refresh";
@@ -218,7 +220,7 @@ private slots:
                 order << w->objectName();
         }
         QCOMPARE(order, (QStringList{"WebBrowser1", "LE_KeywordsSearch", "Button_Search", "CB_TabBarPosition",
-                                     "KeywordsSorted"}));
+                                     "CB_Month", "Button_Trends", "KeywordsSorted"}));
         QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : f.form.focusWidget()->objectName(),
                  QStringLiteral("LE_KeywordsSearch"));
     }

@@ -63,12 +63,14 @@ private slots:
         QVERIFY(menu != nullptr);
         QCOMPARE(menu->objectName(), QStringLiteral("TrayMenu"));
         const QList<QAction*> items = menu->actions();
-        QCOMPARE(items.size(), 3);
+        QCOMPARE(items.size(), 4);
         QCOMPARE(items[0]->text(), QStringLiteral("New Application"));
-        QVERIFY(items[1]->isSeparator());
-        QCOMPARE(items[2]->text(), QStringLiteral("Exit"));
+        QCOMPARE(items[1]->text(), QStringLiteral("Pause keyword history"));
+        QVERIFY(items[1]->isCheckable());
+        QVERIFY(items[2]->isSeparator());
+        QCOMPARE(items[3]->text(), QStringLiteral("Exit"));
         QVERIFY(!items[0]->icon().isNull());
-        QVERIFY(!items[2]->icon().isNull());
+        QVERIFY(!items[3]->icon().isNull());
         QVERIFY(menu->defaultAction() == nullptr);
 
         f.menuItem("NewApplication2")->trigger();

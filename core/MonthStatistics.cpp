@@ -1,0 +1,67 @@
+#include "core/MonthStatistics.h"
+
+#include "core/MonthlyFiles.h"
+#include "core/StatisticsFile.h"
+#include "core/TextLines.h"
+
+#include <algorithm>
+
+namespace sorvanta {
+
+qint64 MonthStatistics::searches() const
+{
+    qint64 total = 0;
+    for (const KeywordCount& entry : keywords)
+        total += entry.count;
+    return total;
+}
+
+QString tallyKey(const QString& keyword)
+{
+    const auto upper = [](QChar c) { return c >= u'A' && c <= u'Z'; };
+    if (std::none_of(keyword.begin(), keyword.end(), upper))
+        return keyword;  // shared, not copied
+    QString key = keyword;
+    for (QChar& c : key) {
+        if (upper(c))
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return key;
+}
+
+QList<KeywordCount> parseStatistics(QByteArrayView contents)
+{
+    QList<KeywordCount> keywords;
+    forEachLine(contents, [&keywords](QByteArrayView line) {
+        const qsizetype bar = line.indexOf('|');
+        if (bar < 0) {
+            keywords.append({fromLocalBytes(line), 0});
+            return;
+        }
+        bool ok = false;
+        const qint64 count = line.first(bar).toLongLong(&ok);
+        keywords.append({fromLocalBytes(line.sliced(bar + 1)), ok ? count : 0});
+    });
+    // The file runs from the least to the most searched.
+    std::reverse(keywords.begin(), keywords.end());
+    return keywords;
+}
+
+MonthStatistics readMonthStatistics(const QString& appDir, StatisticsMonth month)
+{
+    const StatisticsFile file(mostSearchedFilePath(appDir, month.stamp()));
+    if (!file.exists())
+        return {month, {}};
+    return {month, parseStatistics(file.readAll())};
+}
+
+QList<MonthStatistics> readAllMonthStatistics(const QString& appDir, const QList<StatisticsMonth>& months)
+{
+    QList<MonthStatistics> all;
+    all.reserve(months.size());
+    for (const StatisticsMonth& month : months)
+        all.append(readMonthStatistics(appDir, month));
+    return all;
+}
+
+}  // namespace sorvanta
