@@ -24,6 +24,7 @@
 #include "ui/QuickKeywordLabel.h"
 #include "ui/SearchTabBar.h"
 #include "ui/SuggestionPopup.h"
+#include "ui/SuggestionsLoader.h"
 #include "ui/TrayIconControl.h"
 #include "ui/TrendsWindow.h"
 #include "ui/UiResources.h"
@@ -207,6 +208,10 @@ void TForm1::buildKeywordPanel()
     Suggestions = new SuggestionPopup(*LE_KeywordsSearch);
     boundary_.connect(LE_KeywordsSearch, &QLineEdit::textEdited, this, &TForm1::LE_KeywordsSearchEdited);
     boundary_.connect(Suggestions, &SuggestionPopup::suggestionClicked, this, &TForm1::Button_SearchClick);
+    suggestionsLoader_ = new SuggestionsLoader(this);
+    connect(suggestionsLoader_, &SuggestionsLoader::loaded, this, &TForm1::adoptSuggestions);
+    connect(suggestionsLoader_, &SuggestionsLoader::failed, this,
+            [this](const QString& message) { boundary_.report(message); });
     boundary_.connect(LE_KeywordsSearch, &QLineEdit::textChanged, this, &TForm1::LE_KeywordsSearchChange);
     boundary_.connect(Button_Search, &QPushButton::clicked, this, &TForm1::Button_SearchClick);
     boundary_.connect(CB_TabBarPosition, &QCheckBox::clicked, this, &TForm1::CB_TabBarPositionClick);
@@ -609,7 +614,10 @@ std::optional<KeywordListContent> TForm1::RecordKeyword(const QString& keyword)
         throw;
     }
     // Counted in place: building the suggestions anew costs seconds on years of history.
-    suggestions_.add(keyword);
+    if (suggestions_)
+        suggestions_->suggestions.add(keyword);
+    if (suggestionsLoader_->isLoading())
+        searchedWhileLoading_.append(keyword);
     return view_.refresh(recorder_->writtenTally());
 }
 
@@ -791,10 +799,25 @@ void TForm1::LE_KeywordsSearchEdited()
     if (suggestionsStale_) {
         // Cleared first: a file that cannot be read is reported once, not at every keystroke.
         suggestionsStale_ = false;
-        suggestions_ = KeywordSuggestions(
-            readAllMonthStatistics(state_.DataDir, availableMonths(state_.DataDir, currentMonth_)), order_);
+        searchedWhileLoading_.clear();
+        suggestionsLoader_->load(state_.DataDir, availableMonths(state_.DataDir, currentMonth_));
     }
-    Suggestions->showSuggestions(suggestions_.suggest(LE_KeywordsSearch->text()));
+    if (suggestions_)
+        Suggestions->showSuggestions(suggestions_->suggestions.suggest(LE_KeywordsSearch->text()));
+}
+
+void TForm1::adoptSuggestions(std::shared_ptr<LoadedSuggestions> loaded)
+{
+    suggestions_ = std::move(loaded);
+    // Searches made while the files were read may or may not be in them: they
+    // count now, and the next keystroke builds again to count them exactly.
+    const QStringList searched = std::exchange(searchedWhileLoading_, {});
+    for (const QString& keyword : searched)
+        suggestions_->suggestions.add(keyword);
+    suggestionsStale_ = suggestionsStale_ || !searched.isEmpty();
+    // What was typed while the history loaded gets its suggestions now.
+    if (focusWidget() == LE_KeywordsSearch && !LE_KeywordsSearch->text().isEmpty())
+        Suggestions->showSuggestions(suggestions_->suggestions.suggest(LE_KeywordsSearch->text()));
 }
 
 void TForm1::showKeywordsMenu(const QPoint& globalPos, const std::optional<QString>& keyword)
@@ -802,7 +825,8 @@ void TForm1::showKeywordsMenu(const QPoint& globalPos, const std::optional<QStri
     menuKeyword_ = keyword;
     Forget1->setVisible(keyword.has_value());
     if (keyword)
-        Forget1->setText(QStringLiteral("Forget \"%1\"\u2026").arg(*keyword));
+        // An ampersand in the keyword is text, not a shortcut mark.
+        Forget1->setText(QStringLiteral("Forget \"%1\"\u2026").arg(QString(*keyword).replace(QLatin1Char('&'), QLatin1String("&&"))));
     KeywordsSorted_Menu->popup(globalPos);
 }
 

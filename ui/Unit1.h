@@ -2,7 +2,6 @@
 
 #include "core/AppSequence.h"
 #include "core/KeywordRecorder.h"
-#include "core/KeywordSuggestions.h"
 #include "core/ListOrder.h"
 #include "core/SearchState.h"
 #include "core/Settings.h"
@@ -15,6 +14,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -37,6 +37,8 @@ class MonthBar;
 class QuickKeywordLabel;
 class SearchTabBar;
 class SuggestionPopup;
+class SuggestionsLoader;
+struct LoadedSuggestions;
 class TForm_AddTab;
 class TrayIconControl;
 class TrendsWindow;
@@ -122,6 +124,7 @@ private:
     // Keyword history: suggestions, earlier months, trends, forget, pause, export.
     void buildHistoryMenu();
     void LE_KeywordsSearchEdited();
+    void adoptSuggestions(std::shared_ptr<LoadedSuggestions> loaded);
     void CB_MonthChange();
     void refreshMonths();
     void showKeywordsMenu(const QPoint& globalPos, const std::optional<QString>& keyword);
@@ -176,8 +179,10 @@ private:
     std::optional<QString> menuKeyword_;  // the entry the menu was opened on
     SuggestionPopup* Suggestions = nullptr;
     TrendsWindow* Form_Trends = nullptr;
-    KeywordSuggestions suggestions_;
-    bool suggestionsStale_ = true;  // built again at the next keystroke
+    SuggestionsLoader* suggestionsLoader_ = nullptr;
+    std::shared_ptr<LoadedSuggestions> suggestions_;  // none until the first build ends
+    bool suggestionsStale_ = true;   // built again at the next keystroke
+    QStringList searchedWhileLoading_;  // counted into the build that ends next
     StatisticsMonth currentMonth_;
     bool historyPaused_ = false;
 

@@ -194,12 +194,16 @@ private slots:
         QVERIFY(f.dialogs.errors.isEmpty());
 
         // The suggestions forget it too.
+        f.field()->setFocus();
         QTest::keyClicks(f.field(), "ap");
         const auto* suggestions = f.find<QListWidget>("KeywordSuggestions");
-        QStringList offered;
-        for (int row = 0; row < suggestions->count(); ++row)
-            offered << suggestions->item(row)->text();
-        QCOMPARE(offered, (yes ? QStringList{"apricot"} : QStringList{"apricot", "apple"}));
+        const auto offered = [suggestions] {
+            QStringList texts;
+            for (int row = 0; row < suggestions->count(); ++row)
+                texts << suggestions->item(row)->text();
+            return texts;
+        };
+        QTRY_COMPARE(offered(), (yes ? QStringList{"apricot"} : QStringList{"apricot", "apple"}));
     }
 
     // The month's tally kept in memory notices the rewritten log.
@@ -296,7 +300,8 @@ private slots:
         f.field()->setFocus();
         QTest::keyClicks(f.field(), "Ap");
         const auto* suggestions = f.find<QListWidget>("KeywordSuggestions");
-        QVERIFY(suggestions->isVisible());
+        // The history loads away from the window's thread; the typed text then gets its list.
+        QTRY_VERIFY(suggestions->isVisible());
         QCOMPARE(suggestions->count(), 2);
         QCOMPARE(suggestions->item(0)->text(), QStringLiteral("apricot"));
         QTest::keyClick(f.field(), Qt::Key_Down);
