@@ -1,8 +1,11 @@
+#include "FileBytes.h"
+
 #include "core/IniFile.h"
 
 #include <QTest>
 
 using namespace sorvanta;
+using sorvanta::test::utf16;
 
 class IniFileTest : public QObject {
     Q_OBJECT
@@ -185,17 +188,6 @@ void IniFileTest::writtenValueReadsBack()
     IniFile ini;
     ini.write("S", "k", value);
     QCOMPARE(IniFile::parse(ini.contents()).readString("S", "k", "missing"), expected);
-}
-
-// UTF-16LE bytes of the text, with the byte-order mark.
-static QByteArray utf16(const QString& text)
-{
-    QByteArray bytes("\xFF\xFE");
-    for (const QChar c : text) {
-        bytes += static_cast<char>(c.unicode() & 0xFF);
-        bytes += static_cast<char>(c.unicode() >> 8);
-    }
-    return bytes;
 }
 
 void IniFileTest::utf16File_data()

@@ -203,16 +203,6 @@ void SettingsTest::roundTrip()
     QCOMPARE(loadSettings(path), expected);
 }
 
-static QByteArray utf16(const QString& text)
-{
-    QByteArray bytes("\xFF\xFE");
-    for (const QChar c : text) {
-        bytes += static_cast<char>(c.unicode() & 0xFF);
-        bytes += static_cast<char>(c.unicode() >> 8);
-    }
-    return bytes;
-}
-
 static QByteArray withThirdTab(QByteArray contents)
 {
     return contents.replace("#_tabs=2", "#_tabs=3") + "tab_name_3=N\r\ntab_address_3=n?TEST\r\n";
