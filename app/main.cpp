@@ -1,7 +1,8 @@
+#include "platform/BrowserPluginFiles.h"
+#include "platform/DeferredWebView.h"
 #include "platform/QtDesktopShell.h"
 #include "platform/QtUserDialogs.h"
 #include "platform/WebEngineRuntime.h"
-#include "platform/WebEngineWebView.h"
 #include "ui/MainWindowServices.h"
 #include "ui/UiResources.h"
 #include "ui/Unit1.h"
@@ -26,7 +27,7 @@ int main(int argc, char* argv[])
     sorvanta::QtDesktopShell shell;
 
     sorvanta::MainWindowServices services;
-    services.webView = new sorvanta::WebEngineWebView(dialogs);
+    services.webView = new sorvanta::DeferredWebView(dialogs, sorvanta::browserPluginFiles());
     services.dialogs = &dialogs;
     services.shell = &shell;
     services.executablePath = QCoreApplication::applicationFilePath();

@@ -7,9 +7,7 @@ namespace sorvanta {
 class BrowserPane;
 class UserDialogs;
 
-// The embedded browser on Qt WebEngine. The engine starts only after this
-// place has first been painted, so the window shows without waiting for it;
-// an address asked for before then loads as soon as the engine is up.
+// The embedded browser on Qt WebEngine; its engine starts with it.
 class WebEngineWebView : public WebView {
     Q_OBJECT
 public:
@@ -26,17 +24,8 @@ public:
     QList<PageSearchEngine> pageSearchEngines() const override;
     void fetchDescription(const QUrl& address, DescriptionHandler done) override;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
-    void startEngine();
-
-    UserDialogs& dialogs_;
-    BrowserPane* pane_ = nullptr;
-    bool startPlanned_ = false;
-    QString pendingAddress_;
-    QString engineName_;
+    BrowserPane* pane_;
 };
 
 }  // namespace sorvanta

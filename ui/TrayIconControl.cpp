@@ -19,7 +19,6 @@ TrayIconControl::TrayIconControl(QWidget& window, TrayAvailability trayAvailable
     connect(&icon_, &QSystemTrayIcon::activated, this, &TrayIconControl::onActivated);
     window_.installEventFilter(this);
     setHint(QStringView(kApplicationName).toString());
-    icon_.show();
 }
 
 QString TrayIconControl::tooltipForHint(const QString& hint)
@@ -45,6 +44,8 @@ bool TrayIconControl::windowShown() const
 
 void TrayIconControl::hideToTray()
 {
+    // Never a hidden window without its way back.
+    icon_.show();
     window_.hide();
 }
 
@@ -58,6 +59,11 @@ void TrayIconControl::restoreFromTray()
 
 bool TrayIconControl::eventFilter(QObject* watched, QEvent* event)
 {
+    // The icon waits for the window's first paint: the window comes first.
+    if (watched == &window_ && event->type() == QEvent::Paint && !iconPlanned_) {
+        iconPlanned_ = true;
+        QMetaObject::invokeMethod(&icon_, &QSystemTrayIcon::show, Qt::QueuedConnection);
+    }
     if (watched == &window_ && event->type() == QEvent::WindowStateChange && window_.isMinimized()
         && trayAvailable_()) {
         // Hiding inside the state change confuses some window managers; do it

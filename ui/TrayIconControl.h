@@ -13,7 +13,8 @@ class QWidget;
 namespace sorvanta {
 
 // The program's notification-area icon. It carries the window's icon and hint,
-// hides the window to the tray and brings it back.
+// hides the window to the tray and brings it back. It shows once the window
+// has first been painted.
 //
 // A single left click toggles the window once the double-click interval has
 // passed; a double click cancels that pending click, so it does nothing.
@@ -56,6 +57,7 @@ private:
     QSystemTrayIcon icon_;
     QTimer pendingSingleClick_;
     QString hint_;
+    bool iconPlanned_ = false;
 };
 
 }  // namespace sorvanta

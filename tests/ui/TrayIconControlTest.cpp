@@ -41,6 +41,34 @@ struct TrayFixture {
 class TrayIconControlTest : public QObject {
     Q_OBJECT
 private slots:
+    // The window comes first; a window hidden to the tray always has its icon.
+    void iconWaitsForTheWindowsFirstPaint_data()
+    {
+        QTest::addColumn<bool>("hideFirst");
+        QTest::newRow("window shown") << false;
+        QTest::newRow("hidden to the tray before any paint") << true;
+    }
+    void iconWaitsForTheWindowsFirstPaint()
+    {
+        QFETCH(bool, hideFirst);
+        QWidget window;
+        QPixmap picture(32, 32);
+        picture.fill(Qt::blue);
+        window.setWindowIcon(QIcon(picture));
+        TrayIconControl tray(window, [] { return true; });
+        auto* icon = tray.findChild<QSystemTrayIcon*>();
+        QVERIFY(!icon->isVisible());
+
+        if (hideFirst) {
+            tray.hideToTray();
+            QVERIFY(icon->isVisible());
+            return;
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(icon->isVisible());
+    }
+
     void tooltipIsTheHintUpToTheBarCutToTheTrayLimit_data()
     {
         QTest::addColumn<QString>("hint");

@@ -1,26 +1,32 @@
 // The real browser behind the window's interface, on a private X display (the
-// engine draws through OpenGL, which the offscreen platform lacks): its engine
-// waits for the first paint, and what was asked of it before then is not lost.
+// engine draws through OpenGL, which the offscreen platform lacks): its plugin
+// is loaded and its engine started after the first paint, and what was asked
+// of it before then is not lost.
 
+#include "platform/DeferredWebView.h"
 #include "platform/WebEngineRuntime.h"
-#include "platform/WebEngineWebView.h"
 #include "ui/RecordingDialogs.h"
 
 #include <QApplication>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineView>
 
-using sorvanta::WebEngineWebView;
+using sorvanta::DeferredWebView;
 
-class WebEngineWebViewTest : public QObject {
+namespace {
+
+const QStringList builtPlugin{QStringLiteral(BUILT_BROWSER_PLUGIN)};
+
+}  // namespace
+
+class DeferredWebViewTest : public QObject {
     Q_OBJECT
 private slots:
     void engineStartsAfterTheFirstPaintWithTheAddressAskedBefore()
     {
         RecordingDialogs dialogs;
-        WebEngineWebView view(dialogs);
+        DeferredWebView view(dialogs, builtPlugin);
         view.resize(400, 300);
         view.setSearchEngineName("Alpha");
         view.Navigate("data:text/html,<title>early</title>");
@@ -40,7 +46,7 @@ private slots:
     void stopBeforeTheEngineForgetsTheAddress()
     {
         RecordingDialogs dialogs;
-        WebEngineWebView view(dialogs);
+        DeferredWebView view(dialogs, builtPlugin);
         view.resize(400, 300);
         view.Navigate("data:text/html,<title>never</title>");
         view.Stop();
@@ -50,6 +56,28 @@ private slots:
         QTRY_VERIFY(view.findChild<QWebEngineView*>() != nullptr);
         QTest::qWait(200);
         QVERIFY(view.findChild<QWebEngineView*>()->url().isEmpty());
+    }
+
+    void aMissingPluginIsReportedWithEveryPlaceTried()
+    {
+        QTemporaryDir empty;
+        const QStringList nowhere{empty.filePath("sorvanta_webengine"), empty.filePath("other/sorvanta_webengine")};
+        RecordingDialogs dialogs;
+        DeferredWebView view(dialogs, nowhere);
+        view.resize(400, 300);
+        view.Navigate("data:text/html,<title>never</title>");
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        QTRY_COMPARE(dialogs.errors.size(), 1);
+        for (const QString& place : nowhere)
+            QVERIFY2(dialogs.errors[0].contains(place), qPrintable(dialogs.errors[0]));
+        QVERIFY(!view.isLoading());
+        // A later address tries again and tells the user again.
+        view.Navigate("data:text/html,<title>still never</title>");
+        QCOMPARE(dialogs.errors.size(), 2);
+        QVERIFY(!view.isLoading());
+        QVERIFY(view.findChild<QWebEngineView*>() == nullptr);
     }
 };
 
@@ -62,8 +90,8 @@ int main(int argc, char* argv[])
     qputenv("XDG_DATA_HOME", home.filePath("data").toLocal8Bit());
     qputenv("XDG_CACHE_HOME", home.filePath("cache").toLocal8Bit());
     QApplication app(argc, argv);
-    WebEngineWebViewTest test;
+    DeferredWebViewTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "WebEngineWebViewTest.moc"
+#include "DeferredWebViewTest.moc"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QtPlugin>
+
+class QWidget;
+
+namespace sorvanta {
+
+class UserDialogs;
+class WebView;
+
+// Makes the real browser. It lives in a plugin, so the program shows its window
+// before the web engine's libraries are loaded.
+class BrowserFactory {
+public:
+    virtual ~BrowserFactory() = default;
+
+    // A browser whose engine starts at once, inside the parent.
+    virtual WebView* createBrowser(UserDialogs& dialogs, QWidget* parent) = 0;
+};
+
+}  // namespace sorvanta
+
+#define SORVANTA_BROWSER_FACTORY_IID "com.example.Sorvanta.BrowserFactory/1"
+Q_DECLARE_INTERFACE(sorvanta::BrowserFactory, SORVANTA_BROWSER_FACTORY_IID)
