@@ -21,20 +21,15 @@ source "$here/desktop-session.sh"
 work=$(mktemp -d)
 server_pid=
 program_pid=
+failure_logs=("program output=$work/program.log" "requests=$work/requests.log")
 finish() {
     local status=$?
+    # What the screen showed when it failed, kept outside the work directory.
     if [[ $status -ne 0 && -n "${DISPLAY:-}" ]]; then
-        import -window root "$work/failure.png" 2>/dev/null && echo "screenshot: $work/failure.png (kept)"
+        local shot="${TMPDIR:-/tmp}/browser-in-real-window-failure.png"
+        import -window root "$shot" 2>/dev/null && echo "screenshot: $shot"
     fi
-    desktop_end_process "$program_pid"
-    desktop_end_process "$server_pid"
-    desktop_session_stop
-    if [[ $status -ne 0 ]]; then
-        echo "--- program output"; cat "$work/program.log" 2>/dev/null || true
-        echo "--- requests"; cat "$work/requests.log" 2>/dev/null || true
-        [[ -f "$work/failure.png" ]] && mv "$work/failure.png" "${TMPDIR:-/tmp}/browser-in-real-window-failure.png"
-    fi
-    rm -rf "$work"
+    desktop_test_finish "$status" "$work" "$program_pid" "$server_pid"
 }
 trap finish EXIT
 step() { echo "-- $*"; }

@@ -5,6 +5,8 @@
 #   desktop_session_start <work dir>   # exports DISPLAY, waits until the WM runs
 #   desktop_session_stop               # ends both processes
 #   desktop_end_process <pid>          # ends a process the caller started
+#   desktop_test_finish <status> <work dir> <pid...>
+#                                      # a test's end, from its EXIT trap
 #   wait_for <seconds> <command...>    # polls the command until it succeeds
 #   fail <message>                     # ends the test with the message
 # Needs the Debian packages xvfb, icewm and x11-utils.
@@ -54,6 +56,25 @@ desktop_end_process() {
         kill -9 "$pid" 2>/dev/null || true
     fi
     wait "$pid" 2>/dev/null || true
+}
+
+# A test's end: ends the given processes, then the session; when the test
+# failed, prints each "heading=file" of the caller's failure_logs array; last,
+# removes the work directory.
+desktop_test_finish() {
+    local status=$1 work=$2 pid entry
+    shift 2
+    for pid in "$@"; do
+        desktop_end_process "$pid"
+    done
+    desktop_session_stop
+    if [[ $status -ne 0 ]]; then
+        for entry in "${failure_logs[@]}"; do
+            echo "--- ${entry%%=*}"
+            cat "${entry#*=}" 2>/dev/null || true
+        done
+    fi
+    rm -rf "$work"
 }
 
 # Polls a command for up to $1 seconds.

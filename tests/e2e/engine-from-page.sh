@@ -16,18 +16,8 @@ source "$here/desktop-session.sh"
 work=$(mktemp -d)
 recorder_pid=
 program_pid=
-finish() {
-    local status=$?
-    desktop_end_process "$program_pid"
-    desktop_end_process "$recorder_pid"
-    desktop_session_stop
-    if [[ $status -ne 0 ]]; then
-        echo "--- program output"; cat "$work/program.log" 2>/dev/null || true
-        echo "--- requests"; cat "$work/requests.log" 2>/dev/null || true
-        echo "--- settings"; cat "$work/app/Tamrin.ini" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
+failure_logs=("program output=$work/program.log" "requests=$work/requests.log" "settings=$work/app/Tamrin.ini")
+finish() { desktop_test_finish $? "$work" "$program_pid" "$recorder_pid"; }
 trap finish EXIT
 
 mkdir -p "$work/app" "$work/site"

@@ -19,17 +19,8 @@ source "$here/desktop-session.sh"
 work=$(mktemp -d)
 program_pid=
 second_pid=
-finish() {
-    local status=$?
-    desktop_end_process "$second_pid"
-    desktop_end_process "$program_pid"
-    desktop_session_stop
-    if [[ $status -ne 0 ]]; then
-        echo "--- program output"; cat "$work/program.log" 2>/dev/null || true
-        echo "--- settings file"; cat "$work/app/renamed-copy.ini" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
+failure_logs=("program output=$work/program.log" "settings file=$work/app/renamed-copy.ini")
+finish() { desktop_test_finish $? "$work" "$second_pid" "$program_pid"; }
 trap finish EXIT
 
 step() { echo "-- $*"; }
