@@ -1,5 +1,6 @@
 # make run  - install what is missing, build, start the program
 # make test - install what is missing, build, run every test
+# make bench - every benchmark of BENCHMARKS.md
 # make package - a Debian package of the program, in $(BUILD)
 # make install - the program, its menu entry and icon under the install prefix
 BUILD ?= build
@@ -38,6 +39,8 @@ install:
 bench: build
 	@$(BUILD)/bench/bench_search_bookkeeping
 	@$(BUILD)/bench/bench_main_window
+	@$(BUILD)/bench/bench_suggestions
+	@bench/startup-in-real-window.sh $(BUILD)/Tamrin $(BUILD)/bench/bench_bare_webview_window 10
 
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DSORVANTA_BUILD_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
