@@ -34,9 +34,7 @@ now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 time_to_window() {
     local start found=
     start=$(now_ms)
-    (cd "$work" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CACHE_HOME="$work/home/cache" \
-        XDG_CONFIG_HOME="$work/home/config" XDG_RUNTIME_DIR="$work/home" QT_QPA_PLATFORM=xcb \
-        exec "$1") > /dev/null 2>&1 &
+    (run_in_private_home "$work" "$1") > /dev/null 2>&1 &
     pid=$!
     for ((i = 0; i < 3000; i++)); do
         if xdotool search --all --onlyvisible --pid "$pid" --name "$2" > /dev/null 2>&1; then

@@ -56,16 +56,12 @@ printf '%s\r\n' '[Tamrin SETTINGS]' '#_tabs=2' 'tabs_bottom=0' \
 
 desktop_session_start "$work"
 start_program() {
-    (cd "$work" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CACHE_HOME="$work/home/cache" \
-        XDG_CONFIG_HOME="$work/home/config" XDG_RUNTIME_DIR="$work/home" QT_QPA_PLATFORM=xcb \
-        exec "$work/app/Tamrin") >> "$work/program.log" 2>&1 &
+    (run_in_private_home "$work" "$work/app/Tamrin") >> "$work/program.log" 2>&1 &
     program_pid=$!
 }
 start_program
 
-window=
-find_window() { window=$(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Sorvanta v' 2>/dev/null | head -n 1); [[ -n "$window" ]]; }
-wait_for 60 find_window || fail "the main window did not appear"
+wait_for_main_window "$program_pid" || fail "the main window did not appear"
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 
 requested() { grep -qxF "$1" "$work/requests.log" 2>/dev/null; }
@@ -203,7 +199,7 @@ desktop_end_process "$program_pid"
 echo "a file where the folder should be" > "$work/home/blocked"
 echo 'XDG_DOWNLOAD_DIR="$HOME/blocked/Incoming"' > "$work/home/config/user-dirs.dirs"
 start_program
-wait_for 60 find_window || fail "the main window did not appear again"
+wait_for_main_window "$program_pid" || fail "the main window did not appear again"
 search report.bin
 wait_for 30 find_box || fail "no error about the download folder"
 sleep 1

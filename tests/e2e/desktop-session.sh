@@ -5,6 +5,9 @@
 #   desktop_session_start <work dir>   # exports DISPLAY, waits until the WM runs
 #   desktop_session_stop               # ends both processes
 #   desktop_end_process <pid>          # ends a process the caller started
+#   run_in_private_home <work dir> <program> [args...]
+#                                      # execs the program there, with a home of its own
+#   wait_for_main_window <pid>         # sets window once the main window is up
 #   desktop_test_finish <status> <work dir> <pid...>
 #                                      # a test's end, from its EXIT trap
 #   wait_for <seconds> <command...>    # polls the command until it succeeds
@@ -75,6 +78,27 @@ desktop_test_finish() {
         done
     fi
     rm -rf "$work"
+}
+
+# Execs a program in the work directory with a home of its own under it, so a
+# test's browser profile and settings stay out of the user's. Run it in a subshell.
+run_in_private_home() {
+    local work=$1
+    shift
+    cd "$work" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CACHE_HOME="$work/home/cache" \
+        XDG_CONFIG_HOME="$work/home/config" XDG_RUNTIME_DIR="$work/home" QT_QPA_PLATFORM=xcb \
+        exec "$@"
+}
+
+# Polls for up to 60 s for a viewable main window of the process; sets window.
+wait_for_main_window() {
+    local pid=$1
+    window=
+    _main_window_up() {
+        window=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Sorvanta v' 2>/dev/null | head -n 1)
+        [[ -n "$window" ]]
+    }
+    wait_for 60 _main_window_up
 }
 
 # Polls a command for up to $1 seconds.

@@ -35,15 +35,9 @@ printf '%s\r\n' '[Tamrin SETTINGS]' '#_tabs=1' 'tabs_bottom=0' 'tab_name_1=Local
 desktop_session_start "$work"
 
 month=$(LC_ALL=C date +%B_%Y)
-# A home of its own keeps the browser profile of this run out of the user's.
-(cd "$work" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CACHE_HOME="$work/home/cache" \
-    XDG_CONFIG_HOME="$work/home/config" XDG_RUNTIME_DIR="$work/home" QT_QPA_PLATFORM=xcb \
-    exec "$work/app/Tamrin") > "$work/program.log" 2>&1 &
+(run_in_private_home "$work" "$work/app/Tamrin") > "$work/program.log" 2>&1 &
 program_pid=$!
-
-window=
-find_window() { window=$(xdotool search --onlyvisible --name '^Sorvanta' 2>/dev/null | head -n 1); [[ -n "$window" ]]; }
-wait_for 60 find_window || fail "the main window did not appear"
+wait_for_main_window "$program_pid" || fail "the main window did not appear"
 
 # The keyword edit sits at (112, 9) in the keyword panel, which starts 29 px down.
 xdotool windowactivate --sync "$window" 2>/dev/null || true

@@ -27,9 +27,7 @@ step() { echo "-- $*"; }
 
 # Starts a program file with a home of its own; sets program_pid.
 start_program() {
-    (cd "$work" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CACHE_HOME="$work/home/cache" \
-        XDG_CONFIG_HOME="$work/home/config" XDG_RUNTIME_DIR="$work/home" QT_QPA_PLATFORM=xcb \
-        exec "$1") >> "$work/program.log" 2>&1 &
+    (run_in_private_home "$work" "$1") >> "$work/program.log" 2>&1 &
     program_pid=$!
 }
 
