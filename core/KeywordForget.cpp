@@ -1,6 +1,7 @@
 #include "core/KeywordForget.h"
 
 #include "core/AppError.h"
+#include "core/KeywordFold.h"
 #include "core/KeywordTally.h"
 #include "core/LogLock.h"
 #include "core/StatisticsFile.h"
@@ -15,22 +16,6 @@
 namespace sorvanta {
 
 namespace {
-
-char foldAtoZ(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-bool sameKeyword(QByteArrayView line, QByteArrayView keyword)
-{
-    if (line.size() != keyword.size())
-        return false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (foldAtoZ(line[i]) != foldAtoZ(keyword[i]))
-            return false;
-    }
-    return true;
-}
 
 [[noreturn]] void fail(const QString& what, const QString& path, const QString& reason)
 {

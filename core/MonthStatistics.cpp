@@ -2,6 +2,7 @@
 
 #include "core/MonthlyFiles.h"
 #include "core/StatisticsFile.h"
+#include "core/StatisticsView.h"
 #include "core/TextLines.h"
 
 #include <algorithm>
@@ -34,13 +35,9 @@ QList<KeywordCount> parseStatistics(QByteArrayView contents)
     QList<KeywordCount> keywords;
     forEachLine(contents, [&keywords](QByteArrayView line) {
         const qsizetype bar = line.indexOf('|');
-        if (bar < 0) {
-            keywords.append({fromLocalBytes(line), 0});
-            return;
-        }
         bool ok = false;
-        const qint64 count = line.first(bar).toLongLong(&ok);
-        keywords.append({fromLocalBytes(line.sliced(bar + 1)), ok ? count : 0});
+        const qint64 count = bar < 0 ? 0 : line.first(bar).toLongLong(&ok);
+        keywords.append({StatisticsView::entryText(line), ok ? count : 0});
     });
     // The file runs from the least to the most searched.
     std::reverse(keywords.begin(), keywords.end());

@@ -1,16 +1,13 @@
 #include "core/MonthTally.h"
 
+#include "core/KeywordFold.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace sorvanta {
 
 namespace {
-
-char foldAtoZ(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
 
 quint64 foldedHash(QByteArrayView text)
 {
@@ -21,12 +18,6 @@ quint64 foldedHash(QByteArrayView text)
     h *= 0xff51afd7ed558ccdULL;
     h ^= h >> 33;
     return h;
-}
-
-bool foldedEqual(QByteArrayView a, QByteArrayView b)
-{
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return foldAtoZ(x) == foldAtoZ(y); });
 }
 
 }  // namespace
@@ -87,7 +78,7 @@ std::optional<quint32> MonthTally::find(QByteArrayView line, quint64 hash) const
     const size_t mask = slots_.size() - 1;
     for (size_t at = hash & mask; slots_[at] != 0; at = (at + 1) & mask) {
         const quint32 id = slots_[at] - 1;
-        if (keywords_[id].hash == hash && foldedEqual(spelling(id), line))
+        if (keywords_[id].hash == hash && sameKeyword(spelling(id), line))
             return id;
     }
     return std::nullopt;
