@@ -2,13 +2,14 @@
 #include "platform/DeferredWebView.h"
 #include "platform/QtDesktopShell.h"
 #include "platform/QtUserDialogs.h"
+#include "platform/SharedGlContext.h"
 #include "platform/WebEngineRuntime.h"
+#include "ui/AppIcon.h"
 #include "ui/MainWindowServices.h"
 #include "ui/UiResources.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QStandardPaths>
 
 int main(int argc, char* argv[])
@@ -16,11 +17,12 @@ int main(int argc, char* argv[])
     sorvanta::prepareWebEngineRuntime();
 
     QApplication app(argc, argv);
+    sorvanta::SharedGlContext glContext;
     QApplication::setApplicationName(QStringLiteral("Sorvanta"));
     // Ties the windows to the menu entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("com.example.Sorvanta"));
     sorvanta::registerUiResources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    QApplication::setWindowIcon(sorvanta::appIcon());
 
     // Declared before the window, so they outlive it.
     sorvanta::QtUserDialogs dialogs;
@@ -34,6 +36,7 @@ int main(int argc, char* argv[])
     services.userDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 
     sorvanta::TForm1 window(services);
+    glContext.install(window);
     window.show();
     return app.exec();
 }

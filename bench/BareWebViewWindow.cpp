@@ -9,6 +9,7 @@
 int main(int argc, char* argv[])
 {
     sorvanta::prepareWebEngineRuntime();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QWebEngineView view;
     view.setWindowTitle(QStringLiteral("Bare web view"));

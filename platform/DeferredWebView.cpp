@@ -4,8 +4,6 @@
 #include "platform/UserDialogs.h"
 
 #include <QDir>
-#include <QOpenGLContext>
-#include <QOpenGLWidget>
 #include <QPluginLoader>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -20,12 +18,6 @@ DeferredWebView::DeferredWebView(UserDialogs& dialogs, QStringList pluginFiles, 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     setFocusPolicy(Qt::StrongFocus);
-    // The page draws through OpenGL. A window gets the surface for that only
-    // when it is made; this hidden stand-in asks for it from the start, so the
-    // engine's arrival does not remake the shown window. Only where OpenGL
-    // runs: the shared context exists then.
-    if (QOpenGLContext::globalShareContext() != nullptr)
-        (new QOpenGLWidget(this))->hide();
 }
 
 void DeferredWebView::paintEvent(QPaintEvent* event)

@@ -1,6 +1,6 @@
 #include "platform/WebEngineRuntime.h"
 
-#include <QCoreApplication>
+#include <QByteArray>
 #include <QtGlobal>
 
 #ifdef Q_OS_UNIX
@@ -16,7 +16,6 @@ void prepareWebEngineRuntime()
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 #endif
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 }  // namespace sorvanta

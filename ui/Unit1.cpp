@@ -13,6 +13,7 @@
 #include "platform/DesktopShell.h"
 #include "platform/UserDialogs.h"
 #include "platform/WebView.h"
+#include "ui/AppIcon.h"
 #include "ui/ClickableLabel.h"
 #include "ui/EditLabel.h"
 #include "ui/EngineListActions.h"
@@ -91,7 +92,7 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
     registerUiResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf16(kApplicationName));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    setWindowIcon(appIcon());
     setFont(windowFont());
 
     adoptBrowser();

@@ -4,6 +4,7 @@
 // of it before then is not lost.
 
 #include "platform/DeferredWebView.h"
+#include "platform/SharedGlContext.h"
 #include "platform/WebEngineRuntime.h"
 #include "ui/RecordingDialogs.h"
 
@@ -27,6 +28,7 @@ private slots:
     {
         RecordingDialogs dialogs;
         DeferredWebView view(dialogs, builtPlugin);
+        glContext_.install(view);
         view.resize(400, 300);
         view.setSearchEngineName("Alpha");
         view.Navigate("data:text/html,<title>early</title>");
@@ -36,17 +38,21 @@ private slots:
 
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const WId shownWindow = view.winId();
         QTRY_VERIFY(view.findChild<QWebEngineView*>() != nullptr);
         auto* engine = view.findChild<QWebEngineView*>();
         QTRY_COMPARE_WITH_TIMEOUT(engine->title(), QStringLiteral("early"), 20000);
         QTRY_VERIFY(!view.isLoading());
         QVERIFY(dialogs.errors.isEmpty());
+        // The engine drew into the window that was shown, not a remade one.
+        QCOMPARE(view.winId(), shownWindow);
     }
 
     void stopBeforeTheEngineForgetsTheAddress()
     {
         RecordingDialogs dialogs;
         DeferredWebView view(dialogs, builtPlugin);
+        glContext_.install(view);
         view.resize(400, 300);
         view.Navigate("data:text/html,<title>never</title>");
         view.Stop();
@@ -64,6 +70,7 @@ private slots:
         const QStringList nowhere{empty.filePath("sorvanta_webengine"), empty.filePath("other/sorvanta_webengine")};
         RecordingDialogs dialogs;
         DeferredWebView view(dialogs, nowhere);
+        glContext_.install(view);
         view.resize(400, 300);
         view.Navigate("data:text/html,<title>never</title>");
         view.show();
@@ -79,6 +86,10 @@ private slots:
         QVERIFY(!view.isLoading());
         QVERIFY(view.findChild<QWebEngineView*>() == nullptr);
     }
+
+private:
+    // Shared the way the program shares it.
+    sorvanta::SharedGlContext glContext_;
 };
 
 int main(int argc, char* argv[])
