@@ -30,11 +30,25 @@ desktop_session_start "$work"
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
-# Starts $1 and prints the milliseconds until a viewable window titled like $2 is up.
+# Ends the measured start and every process it began (a browser's helpers
+# outlive their parent for up to a second), so that each start is measured on
+# a machine that is otherwise idle.
+end_measured_session() {
+    local session=$1 i
+    desktop_end_process "$session"
+    for ((i = 0; i < 100; i++)); do
+        pgrep -s "$session" > /dev/null || return 0
+        sleep 0.05
+    done
+    pkill -KILL -s "$session" || true
+}
+
+# Starts $1 in a session of its own and prints the milliseconds until a
+# viewable window titled like $2 is up.
 time_to_window() {
     local start found=
     start=$(now_ms)
-    (run_in_private_home "$work" "$1") > /dev/null 2>&1 &
+    (run_in_private_home "$work" setsid "$1") > /dev/null 2>&1 &
     pid=$!
     for ((i = 0; i < 3000; i++)); do
         if xdotool search --all --onlyvisible --pid "$pid" --name "$2" > /dev/null 2>&1; then
@@ -43,7 +57,7 @@ time_to_window() {
         fi
         sleep 0.005
     done
-    desktop_end_process "$pid"
+    end_measured_session "$pid"
     pid=
     [[ -n "$found" ]] || fail "no window of $1 appeared"
     echo $((found - start))
