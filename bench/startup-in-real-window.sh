@@ -4,19 +4,19 @@
 # QWebEngineView window, in alternating pairs; prints each pair and the medians.
 #
 # usage: bench/startup-in-real-window.sh <built Tamrin> <bench_bare_webview_window> [pairs]
+# The timer, bench_window_shown, is taken from beside the bare window.
 set -euo pipefail
 
 program=$1
 bare=$(realpath "$2")
+timer=$(dirname "$bare")/bench_window_shown
 pairs=${3:-10}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../tests/e2e/desktop-session.sh
 source "$here/../tests/e2e/desktop-session.sh"
 
 work=$(mktemp -d)
-pid=
 finish() {
-    desktop_end_process "$pid"
     desktop_session_stop
     rm -rf "$work"
 }
@@ -28,53 +28,25 @@ printf '%s\r\n' '[Tamrin SETTINGS]' '#_tabs=1' 'tabs_bottom=0' 'tab_name_1=Local
     'tab_address_1=http://127.0.0.1:9/?q=TEST' > "$work/app/Tamrin.ini"
 desktop_session_start "$work"
 
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-
-# Ends the measured start and every process it began (a browser's helpers
-# outlive their parent for up to a second), so that each start is measured on
-# a machine that is otherwise idle.
-end_measured_session() {
-    local session=$1 i
-    desktop_end_process "$session"
-    for ((i = 0; i < 100; i++)); do
-        pgrep -s "$session" > /dev/null || return 0
-        sleep 0.05
-    done
-    pkill -KILL -s "$session" || true
-}
-
-# Starts $1 in a session of its own and prints the milliseconds until a
-# viewable window titled like $2 is up.
+# Prints the milliseconds from starting $1 until a viewable window of it,
+# titled starting with $2, is up; the timer then ends it and all it began.
 time_to_window() {
-    local start found=
-    start=$(now_ms)
-    (run_in_private_home "$work" setsid "$1") > /dev/null 2>&1 &
-    pid=$!
-    for ((i = 0; i < 3000; i++)); do
-        if xdotool search --all --onlyvisible --pid "$pid" --name "$2" > /dev/null 2>&1; then
-            found=$(now_ms)
-            break
-        fi
-        sleep 0.005
-    done
-    end_measured_session "$pid"
-    pid=
-    [[ -n "$found" ]] || fail "no window of $1 appeared"
-    echo $((found - start))
+    (run_in_private_home "$work" "$timer" "$2" "$1") 2> "$work/timer.err" ||
+        fail "$(cat "$work/timer.err")"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # One unmeasured start of each, so both find their files in the disk cache.
-time_to_window "$work/app/Tamrin" '^Sorvanta v' > /dev/null
-time_to_window "$bare" '^Bare web view$' > /dev/null
+time_to_window "$work/app/Tamrin" 'Sorvanta v' > /dev/null
+time_to_window "$bare" 'Bare web view' > /dev/null
 
 printf '%6s %12s %12s %7s\n' pair program_ms bare_ms ratio
 : > "$work/program.times"
 : > "$work/bare.times"
 for ((n = 1; n <= pairs; n++)); do
-    p=$(time_to_window "$work/app/Tamrin" '^Sorvanta v')
-    b=$(time_to_window "$bare" '^Bare web view$')
+    p=$(time_to_window "$work/app/Tamrin" 'Sorvanta v')
+    b=$(time_to_window "$bare" 'Bare web view')
     echo "$p" >> "$work/program.times"
     echo "$b" >> "$work/bare.times"
     printf '%6d %12d %12d %7s\n' "$n" "$p" "$b" "$(awk -v p="$p" -v b="$b" 'BEGIN { printf "%.2f", p / b }')"
