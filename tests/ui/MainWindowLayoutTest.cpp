@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QIcon>
 #include <QLabel>
 #include <QTabBar>
 #include <QTest>
@@ -150,6 +151,16 @@ private slots:
         QCOMPARE(f.placeOf("WebBrowser1"), QRect(161, 90, 739, 510));
         QCOMPARE(f.placeInPanel("KeywordsSorted"), QRect(8, 68, 145, 430));
         QCOMPARE(f.placeInPanel("Button_Search"), QRect(434, 7, 144, 22));
+    }
+
+    void iconIsDrawnAtTheSizesDesktopsAskFor()
+    {
+        LayoutFixture f;
+        const QIcon icon = f.form.windowIcon();
+        for (const int size : {16, 24, 32, 48, 64, 128}) {
+            QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+            QCOMPARE(icon.pixmap(size).size(), QSize(size, size));
+        }
     }
 
     void hiddenControlsStayHidden()
