@@ -11,6 +11,7 @@ program=$1
 bare=$(realpath "$2")
 timer=$(dirname "$bare")/bench_window_shown
 pairs=${3:-10}
+[[ -x "$timer" ]] || { echo "$timer is not built: it needs libxcb1-dev" >&2; exit 1; }
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../tests/e2e/desktop-session.sh
 source "$here/../tests/e2e/desktop-session.sh"
