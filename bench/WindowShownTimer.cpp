@@ -45,11 +45,7 @@ xcb_atom_t atom(xcb_connection_t* x, const char* name)
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-// A window created on the root since the start, until it proves to be another process's.
-struct Candidate {
-    xcb_window_t window;
-};
-
+// Follows the windows made since the start, to tell when one of the program's shows.
 class Watch {
 public:
     Watch(xcb_connection_t* x, std::string titlePrefix)
@@ -63,7 +59,7 @@ public:
         if ((event.response_type & 0x7f) != XCB_CREATE_NOTIFY)
             return;
         const xcb_window_t window = reinterpret_cast<const xcb_create_notify_event_t&>(event).window;
-        candidates_.push_back({window});
+        candidates_.push_back(window);
         // Its own map and its title and owner arriving wake the watch too.
         const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(x_, window, XCB_CW_EVENT_MASK, &events);
@@ -73,12 +69,12 @@ public:
     bool shown(pid_t pid)
     {
         for (auto it = candidates_.begin(); it != candidates_.end();) {
-            const std::optional<pid_t> owner = windowPid(it->window);
+            const std::optional<pid_t> owner = windowPid(*it);
             if (owner && *owner != pid) {
                 it = candidates_.erase(it);
                 continue;
             }
-            if (owner && titled(it->window) && viewable(it->window))
+            if (owner && titled(*it) && viewable(*it))
                 return true;
             ++it;
         }
@@ -121,7 +117,8 @@ private:
     xcb_atom_t pidAtom_;
     xcb_atom_t netNameAtom_;
     xcb_atom_t utf8Atom_;
-    std::vector<Candidate> candidates_;
+    // Windows made on the root since the start, until one proves to be another process's.
+    std::vector<xcb_window_t> candidates_;
 };
 
 pid_t start(char** command)

@@ -6,9 +6,11 @@
 #include <QSurfaceFormat>
 #include <QThread>
 
+QT_BEGIN_NAMESPACE
 // Qt Gui's setter of the context behind QOpenGLContext::globalShareContext(),
 // the one it calls itself for Qt::AA_ShareOpenGLContexts.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+QT_END_NAMESPACE
 
 namespace sorvanta {
 
