@@ -47,7 +47,9 @@ void SharedGlContext::install(QWidget& window)
         context_->setParent(QCoreApplication::instance());
         qt_gl_set_global_share_context(context_);
     }
-    (new QOpenGLWidget(&window))->hide();
+    // Without OpenGL the browser draws without it, into the window as it is.
+    if (context_->isValid())
+        (new QOpenGLWidget(&window))->hide();
 }
 
 }  // namespace sorvanta
