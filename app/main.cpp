@@ -4,9 +4,7 @@
 #include "platform/QtUserDialogs.h"
 #include "platform/SharedGlContext.h"
 #include "platform/WebEngineRuntime.h"
-#include "ui/AppIcon.h"
 #include "ui/MainWindowServices.h"
-#include "ui/UiResources.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -21,8 +19,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Sorvanta"));
     // Ties the windows to the menu entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("com.example.Sorvanta"));
-    sorvanta::registerUiResources();
-    QApplication::setWindowIcon(sorvanta::appIcon());
 
     // Declared before the window, so they outlive it.
     sorvanta::QtUserDialogs dialogs;

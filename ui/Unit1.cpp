@@ -92,7 +92,8 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
     registerUiResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf16(kApplicationName));
-    setWindowIcon(appIcon());
+    // The program's icon, for this window and every box and window it opens.
+    QApplication::setWindowIcon(appIcon());
     setFont(windowFont());
 
     adoptBrowser();
