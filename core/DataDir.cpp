@@ -1,5 +1,6 @@
 #include "core/DataDir.h"
 
+#include "core/MonthlyFiles.h"
 #include "core/Settings.h"
 
 #include <QDir>
@@ -36,6 +37,16 @@ QString chooseDataDir(const QString& appDir, const QString& userDataDir)
 QString settingsPathIn(const QString& dataDir, const QString& executablePath)
 {
     return settingsPathFor(QDir(dataDir).filePath(QFileInfo(executablePath).fileName()));
+}
+
+QString secondCopyPath(const QString& executablePath)
+{
+#ifdef Q_OS_WIN
+    const QString program = QStringLiteral("Tamrin.exe");
+#else
+    const QString program = QStringLiteral("Tamrin");
+#endif
+    return QDir(appDirOf(executablePath)).filePath(program);
 }
 
 }  // namespace sorvanta

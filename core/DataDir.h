@@ -22,4 +22,7 @@ QString chooseDataDir(const QString& appDir, const QString& userDataDir);
 // place of its extension: "Tamrin" keeps "Tamrin.ini".
 QString settingsPathIn(const QString& dataDir, const QString& executablePath);
 
+// The program New Application starts: this program's file in its own directory.
+QString secondCopyPath(const QString& executablePath);
+
 }  // namespace sorvanta

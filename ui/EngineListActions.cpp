@@ -6,7 +6,7 @@
 #include "platform/ContextSearch.h"
 #include "platform/UserDialogs.h"
 #include "platform/WebView.h"
-#include "ui/Unit1.h"
+#include "ui/TabList.h"
 #include "ui/Unit2.h"
 
 #include <QAction>
@@ -23,22 +23,22 @@ const QString kImportFilter
 
 }  // namespace
 
-EngineListActions::EngineListActions(TForm1& form1, QMenu& menu, WebView& browser, TForm_AddTab& addDialog,
-                                     UserDialogs& dialogs, DesktopShell& shell)
-    : QObject(&form1),
-      form1_(form1),
+EngineListActions::EngineListActions(TabList& tabs, QWidget& window, QMenu& menu, WebView& browser,
+                                     TForm_AddTab& addDialog, UserDialogs& dialogs, DesktopShell& shell)
+    : QObject(&window),
+      tabs_(tabs),
+      window_(window),
       menu_(menu),
       browser_(browser),
       addDialog_(addDialog),
       dialogs_(dialogs),
-      boundary_(dialogs, form1)
+      boundary_(dialogs, window)
 {
-    Form_EditTab = new TForm_AddTab(form1, dialogs, shell, TForm_AddTab::Purpose::Edit, &form1);
+    Form_EditTab = new TForm_AddTab(tabs, dialogs, shell, TForm_AddTab::Purpose::Edit, &window);
 
-    QAction* deleteTab = menu.findChild<QAction*>(QStringLiteral("DeleteTab1"));
     EditTab1 = new QAction(QStringLiteral("Edit Tab\u2026"), &menu);
     EditTab1->setObjectName(QStringLiteral("EditTab1"));
-    menu.insertAction(deleteTab, EditTab1);
+    menu.insertAction(&tabs.deleteTabAction(), EditTab1);
     enginesEnd_ = menu.addSeparator();
     ExportTabs1 = menu.addAction(QStringLiteral("Export Tabs\u2026"));
     ExportTabs1->setObjectName(QStringLiteral("ExportTabs1"));
@@ -47,9 +47,9 @@ EngineListActions::EngineListActions(TForm1& form1, QMenu& menu, WebView& browse
 
     connect(&browser, &WebView::addSearchEngineRequested, this,
             [this](const PageSearchEngine& engine) { boundary_.run([&] { addPageEngine(engine); }); });
-    boundary_.connect(EditTab1, &QAction::triggered, this, &EngineListActions::EditTab1Click);
-    boundary_.connect(ExportTabs1, &QAction::triggered, this, &EngineListActions::ExportTabs1Click);
-    boundary_.connect(ImportTabs1, &QAction::triggered, this, &EngineListActions::ImportTabs1Click);
+    boundary_.connect(EditTab1, &QAction::triggered, this, &EngineListActions::editTab);
+    boundary_.connect(ExportTabs1, &QAction::triggered, this, &EngineListActions::exportTabs);
+    boundary_.connect(ImportTabs1, &QAction::triggered, this, &EngineListActions::importTabs);
 }
 
 void EngineListActions::prepare(int tabUnderPointer)
@@ -69,14 +69,14 @@ void EngineListActions::prepare(int tabUnderPointer)
     }
 }
 
-void EngineListActions::EditTab1Click()
+void EngineListActions::editTab()
 {
     const int index = tabUnderPointer_;
-    const QList<TabEntry> tabs = form1_.tabEntries();
+    const QList<TabEntry> tabs = tabs_.tabEntries();
     if (index < 0 || index >= tabs.size())
         return;
     if (const auto changed = Form_EditTab->edit(tabs[index]))
-        form1_.changeTab(index, *changed);
+        tabs_.changeTab(index, *changed);
 }
 
 void EngineListActions::addPageEngine(const PageSearchEngine& engine)
@@ -99,30 +99,30 @@ void EngineListActions::addPageEngine(const PageSearchEngine& engine)
     });
 }
 
-void EngineListActions::ExportTabs1Click()
+void EngineListActions::exportTabs()
 {
-    const QString path = dialogs_.saveFileName(&form1_, QStringLiteral("Export Tabs"), QStringLiteral("tabs.ini"),
+    const QString path = dialogs_.saveFileName(&window_, QStringLiteral("Export Tabs"), QStringLiteral("tabs.ini"),
                                                kTabListFilter);
     if (path.isEmpty())
         return;
     TabSettings settings;
-    settings.tabs = form1_.tabEntries();
-    settings.tabsBottom = form1_.tabsBottom();
+    settings.tabs = tabs_.tabEntries();
+    settings.tabsBottom = tabs_.tabsBottom();
     writeFreshSettings(path, settings);
 }
 
-void EngineListActions::ImportTabs1Click()
+void EngineListActions::importTabs()
 {
-    const QString path = dialogs_.openFileName(&form1_, QStringLiteral("Import Tabs"), kImportFilter);
+    const QString path = dialogs_.openFileName(&window_, QStringLiteral("Import Tabs"), kImportFilter);
     if (path.isEmpty())
         return;
     QStringList onBar;
-    for (const TabEntry& tab : form1_.tabEntries())
+    for (const TabEntry& tab : tabs_.tabEntries())
         onBar << tab.address;
     const ImportPlan plan = planImport(onBar, readTabList(path));
     for (const TabEntry& tab : plan.added)
-        form1_.appendTab(tab.caption, tab.address);
-    dialogs_.information(&form1_, importSummary(plan));
+        tabs_.appendTab(tab.caption, tab.address);
+    dialogs_.information(&window_, importSummary(plan));
 }
 
 }  // namespace sorvanta

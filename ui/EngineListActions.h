@@ -7,11 +7,12 @@
 
 class QAction;
 class QMenu;
+class QWidget;
 
 namespace sorvanta {
 
 class DesktopShell;
-class TForm1;
+class TabList;
 class TForm_AddTab;
 class UserDialogs;
 class WebView;
@@ -22,7 +23,7 @@ struct PageSearchEngine;
 class EngineListActions : public QObject {
     Q_OBJECT
 public:
-    EngineListActions(TForm1& form1, QMenu& menu, WebView& browser, TForm_AddTab& addDialog,
+    EngineListActions(TabList& tabs, QWidget& window, QMenu& menu, WebView& browser, TForm_AddTab& addDialog,
                       UserDialogs& dialogs, DesktopShell& shell);
 
     // Before the menu opens: the tab under the pointer (-1 for none) and the
@@ -30,12 +31,13 @@ public:
     void prepare(int tabUnderPointer);
 
 private:
-    void EditTab1Click();
-    void ExportTabs1Click();
-    void ImportTabs1Click();
+    void editTab();
+    void exportTabs();
+    void importTabs();
     void addPageEngine(const PageSearchEngine& engine);
 
-    TForm1& form1_;
+    TabList& tabs_;
+    QWidget& window_;
     QMenu& menu_;
     WebView& browser_;
     TForm_AddTab& addDialog_;

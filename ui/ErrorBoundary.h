@@ -31,15 +31,20 @@ public:
             report(error.message());
         } catch (const std::exception& error) {
             report(QString::fromLocal8Bit(error.what()));
+        } catch (...) {
+            report(QStringLiteral("An unexpected error stopped this action."));
         }
         return false;
     }
 
-    // Connects `signal` to `handler` of `receiver`, which then runs inside this boundary.
-    template <typename Sender, typename Signal, typename Receiver>
-    void connect(Sender* sender, Signal signal, Receiver* receiver, void (Receiver::*handler)())
+    // Connects `signal` to `handler` of `receiver`, which then runs inside this
+    // boundary with the signal's arguments.
+    template <typename Sender, typename Signal, typename Receiver, typename... Args>
+    void connect(Sender* sender, Signal signal, Receiver* receiver, void (Receiver::*handler)(Args...))
     {
-        QObject::connect(sender, signal, receiver, [this, receiver, handler] { run([&] { (receiver->*handler)(); }); });
+        QObject::connect(sender, signal, receiver, [this, receiver, handler](Args... args) {
+            run([&] { (receiver->*handler)(std::forward<Args>(args)...); });
+        });
     }
 
     void report(const QString& message) noexcept;

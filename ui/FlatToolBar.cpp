@@ -18,9 +18,10 @@ FlatToolBar::FlatToolBar(QWidget* parent) : QToolBar(parent)
     setContentsMargins(0, 0, 0, 0);
 }
 
-QAction* FlatToolBar::addButton(const QString& picture, const QString& hint)
+QAction* FlatToolBar::addButton(const QString& name, const QString& picture, const QString& hint)
 {
     QAction* action = addAction(QIcon(picture), hint);
+    action->setObjectName(name);
     action->setToolTip(hint);
     QWidget* button = widgetForAction(action);
     button->setFixedSize(ButtonSize);

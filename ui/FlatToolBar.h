@@ -15,7 +15,7 @@ public:
     explicit FlatToolBar(QWidget* parent = nullptr);
 
     // A button showing `picture`, with `hint` as its tool tip and accessible name.
-    QAction* addButton(const QString& picture, const QString& hint);
+    QAction* addButton(const QString& name, const QString& picture, const QString& hint);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

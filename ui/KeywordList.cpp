@@ -2,6 +2,7 @@
 
 #include "ui/KeywordListModel.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 
 namespace sorvanta {
@@ -49,6 +50,17 @@ void KeywordList::keyPressEvent(QKeyEvent* event)
     QListView::keyPressEvent(event);
     if (currentIndex().isValid() && hasSelection() && (currentIndex() != before || !hadSelection))
         emit entryChosen();
+}
+
+void KeywordList::contextMenuEvent(QContextMenuEvent* event)
+{
+    const bool byKey = event->reason() == QContextMenuEvent::Keyboard;
+    const QModelIndex entry = byKey ? currentIndex() : indexAt(viewport()->mapFromGlobal(event->globalPos()));
+    const QPoint at = byKey ? viewport()->mapToGlobal(entry.isValid() ? visualRect(entry).center()
+                                                                      : viewport()->rect().center())
+                            : event->globalPos();
+    emit menuRequested(at, entry.isValid() ? std::optional(entry.data().toString()) : std::nullopt);
+    event->accept();
 }
 
 }  // namespace sorvanta

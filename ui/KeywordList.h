@@ -27,9 +27,13 @@ public:
 
 signals:
     void entryChosen();
+    // The list's menu, at globalPos: on an entry, on the list's empty part
+    // (nullopt), or by the menu key on the current entry.
+    void menuRequested(const QPoint& globalPos, const std::optional<QString>& keyword);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     bool hasSelection() const;

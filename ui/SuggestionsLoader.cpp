@@ -1,7 +1,6 @@
 #include "ui/SuggestionsLoader.h"
 
-#include "core/AppError.h"
-#include "core/MonthStatistics.h"
+#include <utility>
 
 namespace sorvanta {
 
@@ -9,7 +8,7 @@ namespace {
 
 struct BuildResult {
     std::shared_ptr<LoadedSuggestions> suggestions;
-    QString failure;
+    std::exception_ptr failure;
 };
 
 }  // namespace
@@ -20,15 +19,16 @@ SuggestionsLoader::~SuggestionsLoader()
         thread->wait();
 }
 
-void SuggestionsLoader::load(const QString& dataDir, const QList<StatisticsMonth>& months)
+void SuggestionsLoader::load(Build build)
 {
     const quint64 generation = ++generation_;
     auto result = std::make_shared<BuildResult>();
-    QThread* thread = QThread::create([dataDir, months, result] {
+    QThread* thread = QThread::create([build = std::move(build), result] {
+        // Anything escaping a thread's function ends the program.
         try {
-            result->suggestions = std::make_shared<LoadedSuggestions>(readAllMonthStatistics(dataDir, months));
-        } catch (const AppError& error) {
-            result->failure = error.message();
+            result->suggestions = build();
+        } catch (...) {
+            result->failure = std::current_exception();
         }
     });
     thread->setParent(this);

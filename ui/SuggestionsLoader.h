@@ -9,6 +9,8 @@
 #include <QString>
 #include <QThread>
 
+#include <exception>
+#include <functional>
 #include <memory>
 
 namespace sorvanta {
@@ -21,21 +23,24 @@ struct LoadedSuggestions {
     KeywordSuggestions suggestions;
 };
 
-// Builds the keyword suggestions from the months' statistics files on a thread
-// of their own: years of history take seconds, and typing must not wait.
+// Builds the keyword suggestions on a thread of their own: years of history take seconds, and typing must not wait.
 class SuggestionsLoader : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
     ~SuggestionsLoader() override;  // waits for a build under way
 
-    // Starts a build; one under way is superseded and its result dropped.
-    void load(const QString& dataDir, const QList<StatisticsMonth>& months);
+    using Build = std::function<std::shared_ptr<LoadedSuggestions>()>;
+
+    // Runs `build` on a thread of its own; a build under way is superseded and
+    // its result dropped.
+    void load(Build build);
     bool isLoading() const { return running_ != nullptr; }
 
 signals:
     void loaded(std::shared_ptr<sorvanta::LoadedSuggestions> suggestions);
-    void failed(const QString& message);
+    // Whatever the build threw, to be rethrown where it can be shown.
+    void failed(std::exception_ptr error);
 
 private:
     QThread* running_ = nullptr;  // the newest build, until it ends

@@ -2,32 +2,29 @@
 
 #include "core/AppError.h"
 #include "core/DataDir.h"
-#include "core/KeywordForget.h"
-#include "core/KeywordTrends.h"
-#include "core/MonthStatistics.h"
 #include "core/MonthlyFiles.h"
 #include "core/NavCounters.h"
 #include "core/SearchAddress.h"
 #include "core/Settings.h"
-#include "core/StatisticsCsv.h"
 #include "platform/DesktopShell.h"
 #include "platform/UserDialogs.h"
 #include "platform/WebView.h"
 #include "ui/AppIcon.h"
+#include "ui/BrowserKeys.h"
 #include "ui/ClickableLabel.h"
 #include "ui/EditLabel.h"
 #include "ui/EngineListActions.h"
 #include "ui/FlatMenu.h"
 #include "ui/FlatToolBar.h"
 #include "ui/GradientButton.h"
+#include "ui/KeywordHistoryPanel.h"
 #include "ui/KeywordList.h"
 #include "ui/MonthBar.h"
+#include "ui/KeywordSuggester.h"
 #include "ui/QuickKeywordLabel.h"
 #include "ui/SearchTabBar.h"
-#include "ui/SuggestionPopup.h"
-#include "ui/SuggestionsLoader.h"
+#include "ui/TabBarStrip.h"
 #include "ui/TrayIconControl.h"
-#include "ui/TrendsWindow.h"
 #include "ui/UiResources.h"
 #include "ui/Unit2.h"
 #include "ui/WindowFont.h"
@@ -36,17 +33,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
-#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QSessionManager>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -57,27 +49,8 @@ namespace {
 
 constexpr QSize ClientSize{797, 535};
 constexpr int KeywordPanelHeight = 38;
-constexpr int StatisticsPanelWidth = 161;
-constexpr int TabBarMargin = 6;
-const QColor KeywordColour(0, 89, 179);
-
-// New Application starts this file from the program's own directory.
-#ifdef Q_OS_WIN
-constexpr char16_t SecondCopyName[] = u"Tamrin.exe";
-#else
-constexpr char16_t SecondCopyName[] = u"Tamrin";
-#endif
 
 constexpr char16_t MakerSite[] = u"http://www.example.com/";
-
-QFrame* raisedPanel(const QString& name)
-{
-    auto* panel = new QFrame;
-    panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    return panel;
-}
 
 }  // namespace
 
@@ -101,29 +74,21 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
     buildKeywordPanel();
     buildTabBar();
     buildStatisticsPanel();
-    buildQuickKeywords();
     arrangeRegions();
     setKeyboardOrder();
     resize(ClientSize);
-    placeOnDesktop();
-    // Key preview: Enter searches from whichever control has the focus.
-    qApp->installEventFilter(this);
+    if (const QScreen* desktop = screen())
+        move(desktop->availableGeometry().center() - rect().center());
     // Ending the desktop session saves the settings as closing the window does.
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::commitSession);
     buildTray();
     bindBrowserKeys();
-    buildHistoryMenu();
 
     FormCreate();
-    refreshMonths();
+    boundary_.run([this] { History->refreshMonths(); });
     Form_AddTab = new TForm_AddTab(*this, *services_.dialogs, *services_.shell, TForm_AddTab::Purpose::Add, this);
-    engineActions_ = new EngineListActions(*this, *TabBar_Menu, *WebBrowser1, *Form_AddTab, *services_.dialogs,
-                                           *services_.shell);
-}
-
-TForm1::~TForm1()
-{
-    qApp->removeEventFilter(this);
+    engineActions_ = new EngineListActions(*this, *this, *TabBar_Menu, *WebBrowser1, *Form_AddTab,
+                                           *services_.dialogs, *services_.shell);
 }
 
 void TForm1::adoptBrowser()
@@ -133,8 +98,7 @@ void TForm1::adoptBrowser()
     WebBrowser1->setParent(this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setAccessibleName(QStringLiteral("Web page"));
-    connect(WebBrowser1, &WebView::searchRequested, this,
-            [this](const QString& text) { boundary_.run([&] { pageSearchClick(text); }); });
+    boundary_.connect(WebBrowser1, &WebView::searchRequested, this, &TForm1::searchFor);
     connect(WebBrowser1, &WebView::openLinkExternally, this,
             [this](const QString& address) { boundary_.run([&] { services_.shell->openWebAddress(address); }); });
 }
@@ -146,24 +110,17 @@ void TForm1::buildToolBar()
     ToolBar1->setAccessibleName(QStringLiteral("Tool bar"));
     addToolBar(ToolBar1);
 
-    ToolButton1 = ToolBar1->addButton(QStringLiteral(":/toolbar/back.svg"), QStringLiteral("Back"));
-    ToolButton2 = ToolBar1->addButton(QStringLiteral(":/toolbar/forward.svg"), QStringLiteral("Forward"));
+    ToolButton1 = ToolBar1->addButton(QStringLiteral("ToolButton1"), QStringLiteral(":/toolbar/back.svg"), QStringLiteral("Back"));
+    ToolButton2 = ToolBar1->addButton(QStringLiteral("ToolButton2"), QStringLiteral(":/toolbar/forward.svg"), QStringLiteral("Forward"));
     ToolBar1->addSeparator();
-    ToolButton3 = ToolBar1->addButton(QStringLiteral(":/toolbar/refresh.svg"), QStringLiteral("Refresh"));
-    ToolButton4 = ToolBar1->addButton(QStringLiteral(":/toolbar/stop.svg"), QStringLiteral("Stop"));
+    ToolButton3 = ToolBar1->addButton(QStringLiteral("ToolButton3"), QStringLiteral(":/toolbar/refresh.svg"), QStringLiteral("Refresh"));
+    ToolButton4 = ToolBar1->addButton(QStringLiteral("ToolButton4"), QStringLiteral(":/toolbar/stop.svg"), QStringLiteral("Stop"));
     ToolBar1->addSeparator();
-    ToolButton5 = ToolBar1->addButton(QStringLiteral(":/toolbar/search.svg"), QString());
-    ToolButton6 = ToolBar1->addButton(QStringLiteral(":/toolbar/new.svg"), QStringLiteral("New Application"));
+    ToolButton5 = ToolBar1->addButton(QStringLiteral("ToolButton5"), QStringLiteral(":/toolbar/search.svg"), QString());
+    ToolButton6 = ToolBar1->addButton(QStringLiteral("ToolButton6"), QStringLiteral(":/toolbar/new.svg"), QStringLiteral("New Application"));
     ToolBar1->addSeparator();
-    ToolButton12 = ToolBar1->addButton(QStringLiteral(":/toolbar/globe.svg"), QStringLiteral("Orvel CORP. - ONLINE"));
+    ToolButton12 = ToolBar1->addButton(QStringLiteral("ToolButton12"), QStringLiteral(":/toolbar/globe.svg"), QStringLiteral("Orvel CORP. - ONLINE"));
 
-    ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
-    ToolButton2->setObjectName(QStringLiteral("ToolButton2"));
-    ToolButton3->setObjectName(QStringLiteral("ToolButton3"));
-    ToolButton4->setObjectName(QStringLiteral("ToolButton4"));
-    ToolButton5->setObjectName(QStringLiteral("ToolButton5"));
-    ToolButton6->setObjectName(QStringLiteral("ToolButton6"));
-    ToolButton12->setObjectName(QStringLiteral("ToolButton12"));
 
     // Back and Forward wait for the first searches.
     ToolButton1->setEnabled(false);
@@ -180,7 +137,9 @@ void TForm1::buildToolBar()
 
 void TForm1::buildKeywordPanel()
 {
-    Panel1 = raisedPanel(QStringLiteral("Panel1"));
+    Panel1 = new QFrame;
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setAccessibleName(QStringLiteral("Keyword search"));
     Panel1->setFixedHeight(KeywordPanelHeight);
 
@@ -206,14 +165,8 @@ void TForm1::buildKeywordPanel()
     const int boxHeight = std::max(17, boxNeeds.height());
     CB_TabBarPosition->setGeometry(std::min(616, 777 - boxWidth), 10 + (17 - boxHeight) / 2, boxWidth, boxHeight);
 
-    // Typing, and only typing, offers the user's own earlier keywords.
-    Suggestions = new SuggestionPopup(*LE_KeywordsSearch);
-    boundary_.connect(LE_KeywordsSearch, &QLineEdit::textEdited, this, &TForm1::LE_KeywordsSearchEdited);
-    boundary_.connect(Suggestions, &SuggestionPopup::suggestionClicked, this, &TForm1::Button_SearchClick);
-    suggestionsLoader_ = new SuggestionsLoader(this);
-    connect(suggestionsLoader_, &SuggestionsLoader::loaded, this, &TForm1::adoptSuggestions);
-    connect(suggestionsLoader_, &SuggestionsLoader::failed, this,
-            [this](const QString& message) { boundary_.report(message); });
+    Suggestions = new KeywordSuggester(*LE_KeywordsSearch, state_, currentMonth_, *services_.dialogs);
+    boundary_.connect(Suggestions, &KeywordSuggester::suggestionClicked, this, &TForm1::Button_SearchClick);
     boundary_.connect(LE_KeywordsSearch, &QLineEdit::textChanged, this, &TForm1::LE_KeywordsSearchChange);
     boundary_.connect(Button_Search, &QPushButton::clicked, this, &TForm1::Button_SearchClick);
     boundary_.connect(CB_TabBarPosition, &QCheckBox::clicked, this, &TForm1::CB_TabBarPositionClick);
@@ -221,22 +174,12 @@ void TForm1::buildKeywordPanel()
 
 void TForm1::buildTabBar()
 {
-    // The strip keeps a margin before the first tab and names the bar for screen
-    // readers, which speak a tab bar by its selected tab alone.
-    TabBarDock = new QWidget;
-    TabBarDock->setObjectName(QStringLiteral("TabBarDock"));
-    TabBarDock->setAccessibleName(QStringLiteral("Search engines"));
-    TabBarDock->setAutoFillBackground(true);
-    QPalette colours = TabBarDock->palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
-    TabBarDock->setPalette(colours);
-    TabBarDock->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto* strip = new QHBoxLayout(TabBarDock);
-    strip->setContentsMargins(TabBarMargin, 0, 0, 0);
-    TabBar = new SearchTabBar(TabBarDock);
+    TabBar = new SearchTabBar;
     TabBar->setObjectName(QStringLiteral("TabBar"));
     TabBar->setContextMenuPolicy(Qt::CustomContextMenu);
-    strip->addWidget(TabBar);
+    TabBarDock = new TabBarStrip(*TabBar);
+    TabBarDock->setObjectName(QStringLiteral("TabBarDock"));
+    TabBarDock->setContextMenuPolicy(Qt::CustomContextMenu);
 
     TabBar_Menu = new FlatMenu(this);
     TabBar_Menu->setObjectName(QStringLiteral("TabBar_Menu"));
@@ -246,81 +189,35 @@ void TForm1::buildTabBar()
     DeleteTab1->setObjectName(QStringLiteral("DeleteTab1"));
     DeleteTab1->setVisible(false);
 
-    for (QWidget* bar : {TabBarDock, static_cast<QWidget*>(TabBar)})
+    for (QWidget* bar : {static_cast<QWidget*>(TabBarDock), static_cast<QWidget*>(TabBar)})
         connect(bar, &QWidget::customContextMenuRequested, this,
                 [this, bar](const QPoint& at) {
                     engineActions_->prepare(bar == TabBar ? TabBar->tabAt(at) : -1);
                     TabBar_Menu->popup(bar->mapToGlobal(at));
                 });
     boundary_.connect(TabBar, &SearchTabBar::pressed, this, &TForm1::TabBarClick);
+    // The margin before the first tab is the bar's empty part too.
+    boundary_.connect(TabBarDock, &TabBarStrip::emptyPartPressed, this, &TForm1::TabBarClick);
     boundary_.connect(AddTab1, &QAction::triggered, this, &TForm1::AddTab1Click);
-    // The address table follows the bar, so every tab keeps its own engine.
-    connect(TabBar, &QTabBar::tabMoved, this,
-            [this](int from, int to) { boundary_.run([&] { tabs_.move(from, to); }); });
-    connect(TabBar, &SearchTabBar::tabClosed, this,
-            [this](int index, int selectedAfter) { boundary_.run([&] { tabs_.close(index, selectedAfter); }); });
-    // The page menu offers a search with the selected engine.
-    connect(TabBar, &QTabBar::currentChanged, this,
-            [this](int index) { WebBrowser1->setSearchEngineName(index < 0 ? QString() : TabBar->tabText(index)); });
+    boundary_.connect(TabBar, &QTabBar::tabMoved, this, &TForm1::tabMoved);
+    boundary_.connect(TabBar, &SearchTabBar::tabClosed, this, &TForm1::tabClosed);
+    boundary_.connect(TabBar, &QTabBar::currentChanged, this, &TForm1::currentTabChanged);
 }
 
 void TForm1::buildStatisticsPanel()
 {
-    Panel2 = raisedPanel(QStringLiteral("Panel2"));
-    Panel2->setAccessibleName(QStringLiteral("Statistics"));
-    Panel2->setFixedWidth(StatisticsPanelWidth);
-
-    MonthSelector = new MonthBar(Panel2);
-    MonthSelector->setObjectName(QStringLiteral("MonthSelector"));
-    MonthSelector->setMonths({currentMonth_}, currentMonth_);
-
-    Label_Searched = new ClickableLabel(QStringLiteral("Keywords - Most Searched"), Panel2);
-    Label_Searched->setObjectName(QStringLiteral("Label_Searched"));
-    Label_Searched->setFixedHeight(13);
-
-    KeywordsSorted = new KeywordList(Panel2);
-    KeywordsSorted->setObjectName(QStringLiteral("KeywordsSorted"));
-    KeywordsSorted->setAccessibleName(QStringLiteral("Keyword statistics"));
-    QPalette colours = KeywordsSorted->palette();
-    colours.setColor(QPalette::Base, Panel2->palette().color(QPalette::Window));
-    colours.setColor(QPalette::Text, KeywordColour);
-    KeywordsSorted->setPalette(colours);
-
-    Label_HistoryPaused = new QLabel(QStringLiteral("History paused"), Panel2);
-    Label_HistoryPaused->setObjectName(QStringLiteral("Label_HistoryPaused"));
-    Label_HistoryPaused->setAccessibleName(Label_HistoryPaused->text());
-    Label_HistoryPaused->setStyleSheet(QStringLiteral("color: rgb(176, 0, 0); font-weight: bold;"));
-    Label_HistoryPaused->hide();
-
-    // Inside the 1 px bevel: the label at (6, 8), the month selector at (8, 24),
-    // the list under it down to 12 px above the panel's bottom edge.
-    auto* column = new QVBoxLayout(Panel2);
-    column->setContentsMargins(5, 7, 7, 11);
-    column->setSpacing(3);
-    column->addWidget(Label_Searched);
-    auto* indented = new QVBoxLayout;
-    indented->setContentsMargins(2, 0, 0, 0);
-    indented->setSpacing(3);
-    indented->addWidget(MonthSelector);
-    indented->addWidget(Label_HistoryPaused);
-    indented->addWidget(KeywordsSorted, 1);
-    column->addLayout(indented, 1);
+    History = new KeywordHistoryPanel(state_, services_.executablePath, currentMonth_, order_, *services_.dialogs);
+    Panel2 = History;
+    Label_Searched = &History->viewLabel();
+    KeywordsSorted = &History->list();
+    QuickKeywords = History->quickKeywords();
 
     boundary_.connect(Label_Searched, &ClickableLabel::clicked, this, &TForm1::Label_SearchedClick);
     boundary_.connect(KeywordsSorted, &KeywordList::entryChosen, this, &TForm1::KeywordsSortedClick);
-    boundary_.connect(MonthSelector, &MonthBar::monthChosen, this, &TForm1::CB_MonthChange);
-    boundary_.connect(MonthSelector, &MonthBar::trendsClicked, this, &TForm1::Trends1Click);
-}
-
-void TForm1::buildQuickKeywords()
-{
-    QuickKeywords = QuickKeywordLabel::createColumn(*Panel2);
-    for (QuickKeywordLabel* label : QuickKeywords) {
-        // Above the list that covers them, so a label that is ever shown takes its clicks.
-        label->raise();
-        connect(label, &QuickKeywordLabel::keywordClicked, this,
-                [this](const QString& caption) { boundary_.run([&] { quickKeywordClick(caption); }); });
-    }
+    for (QuickKeywordLabel* label : QuickKeywords)
+        boundary_.connect(label, &QuickKeywordLabel::keywordClicked, this, &TForm1::searchFor);
+    boundary_.connect(History, &KeywordHistoryPanel::monthChosen, this, &TForm1::ShowKeywordList);
+    boundary_.connect(History, &KeywordHistoryPanel::keywordForgotten, this, &TForm1::keywordForgotten);
 }
 
 void TForm1::buildTray()
@@ -332,48 +229,22 @@ void TForm1::buildTray()
     TrayMenu->setObjectName(QStringLiteral("TrayMenu"));
     NewApplication2 = TrayMenu->addAction(QIcon(QStringLiteral(":/toolbar/new.svg")), QStringLiteral("New Application"));
     NewApplication2->setObjectName(QStringLiteral("NewApplication2"));
-    PauseHistory2 = TrayMenu->addAction(QStringLiteral("Pause keyword history"));
+    PauseHistory2 = History->addPauseItem(*TrayMenu);
     PauseHistory2->setObjectName(QStringLiteral("PauseHistory2"));
-    PauseHistory2->setCheckable(true);
     TrayMenu->addSeparator()->setObjectName(QStringLiteral("N2"));
     Exit2 = TrayMenu->addAction(QIcon(QStringLiteral(":/toolbar/exit.svg")), QStringLiteral("Exit"));
     Exit2->setObjectName(QStringLiteral("Exit2"));
     TrayIcon->setContextMenu(TrayMenu);
 
     boundary_.connect(NewApplication2, &QAction::triggered, this, &TForm1::NewApplication2Click);
-    connect(PauseHistory2, &QAction::triggered, this,
-            [this](bool paused) { boundary_.run([&] { PauseHistoryClick(paused); }); });
     boundary_.connect(Exit2, &QAction::triggered, this, &TForm1::Exit2Click);
 }
 
 void TForm1::bindBrowserKeys()
 {
-    // On the buttons' own actions, so a disabled button keeps its key from acting too.
-    const auto keysFor = [](QAction* button, const QList<QKeySequence>& keys) {
-        button->setShortcuts(keys);
-        button->setShortcutContext(Qt::WindowShortcut);
-        button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text(), keys.first().toString(QKeySequence::NativeText)));
-    };
-    keysFor(ToolButton1, {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)});
-    keysFor(ToolButton2, {QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)});
-    keysFor(ToolButton3, {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
-    // Esc reaches Stop through the key preview, after full screen and the find bar.
-    ToolButton4->setToolTip(QStringLiteral("Stop (Esc)"));
-
-    const auto onKeys = [this](const QList<QKeySequence>& keys, auto handler) {
-        for (const QKeySequence& key : keys) {
-            auto* shortcut = new QShortcut(key, this);
-            connect(shortcut, &QShortcut::activated, this, [this, handler] { boundary_.run(handler); });
-        }
-    };
-    onKeys({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::ALT | Qt::Key_D), QKeySequence(Qt::Key_F6)},
-           [this] { focusKeywords(); });
-    for (int digit = 1; digit <= 9; ++digit)
-        onKeys({QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + digit))},
-               [this, digit] { searchWithTab(digit == 9 ? TabBar->count() - 1 : digit - 1); });
-    onKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab)}, [this] { searchWithNextTab(1); });
-    onKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)},
-           [this] { searchWithNextTab(-1); });
+    auto* keys = new BrowserKeys(*this, {ToolButton1, ToolButton2, ToolButton3, ToolButton4}, *TabBar);
+    boundary_.connect(keys, &BrowserKeys::keywordFieldRequested, this, &TForm1::focusKeywords);
+    boundary_.connect(keys, &BrowserKeys::engineTabRequested, this, &TForm1::searchWithTab);
 }
 
 void TForm1::arrangeRegions()
@@ -394,19 +265,12 @@ void TForm1::arrangeRegions()
 
 void TForm1::setKeyboardOrder()
 {
-    setTabOrder(WebBrowser1, LE_KeywordsSearch);
-    setTabOrder(LE_KeywordsSearch, Button_Search);
-    setTabOrder(Button_Search, CB_TabBarPosition);
-    setTabOrder(CB_TabBarPosition, MonthSelector);
-    setTabOrder(MonthSelector, KeywordsSorted);
+    const QList<QWidget*> order{WebBrowser1,       LE_KeywordsSearch,     Button_Search,
+                                CB_TabBarPosition, &History->monthBar(), KeywordsSorted};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     // The browser holds no page yet: typing goes straight to the keywords.
     LE_KeywordsSearch->setFocus();
-}
-
-void TForm1::placeOnDesktop()
-{
-    if (const QScreen* desktop = screen())
-        move(desktop->availableGeometry().center() - rect().center());
 }
 
 void TForm1::FormCreate()
@@ -432,37 +296,11 @@ void TForm1::closeEvent(QCloseEvent* event)
     event->setAccepted(boundary_.run([this] { FormClose(); }));
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+void TForm1::keyPressEvent(QKeyEvent* event)
 {
-    // The statistics list's menu: on an entry, on its empty part, or by the menu key.
-    if (event->type() == QEvent::ContextMenu && (watched == KeywordsSorted || watched == KeywordsSorted->viewport())) {
-        const auto* request = static_cast<QContextMenuEvent*>(event);
-        const bool byKey = request->reason() == QContextMenuEvent::Keyboard;
-        const QModelIndex entry = byKey ? KeywordsSorted->currentIndex()
-                                        : KeywordsSorted->indexAt(KeywordsSorted->viewport()->mapFrom(
-                                              static_cast<QWidget*>(watched), request->pos()));
-        const QPoint at = byKey ? KeywordsSorted->viewport()->mapToGlobal(
-                                      entry.isValid() ? KeywordsSorted->visualRect(entry).center()
-                                                      : KeywordsSorted->viewport()->rect().center())
-                                : request->globalPos();
-        showKeywordsMenu(at, entry.isValid() ? std::optional(entry.data().toString()) : std::nullopt);
-        return true;
-    }
-    // The margin before the first tab is the bar's empty part too.
-    if (watched == TabBarDock && event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        boundary_.run([this] { TabBarClick(); });
-    if (event->type() == QEvent::KeyPress) {
-        // A key the focused control ignores travels up through its parents;
-        // only its first stop counts.
-        auto* widget = qobject_cast<QWidget*>(watched);
-        QWidget* focus = QApplication::focusWidget();
-        if (widget != nullptr && widget->window() == this && widget == (focus ? focus : this)) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            boundary_.run([this, key] { FormKeyDown(key); });
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
+    // Keys the focused control leaves alone come up to the window.
+    boundary_.run([this, event] { FormKeyDown(event->key()); });
+    QMainWindow::keyPressEvent(event);
 }
 
 void TForm1::FormKeyDown(int key)
@@ -474,9 +312,8 @@ void TForm1::FormKeyDown(int key)
         Suggestions->takeHighlighted();
         Button_SearchClick();
     }
-    // The page still sees the key; Stop acts only when nothing else took it,
-    // such as the suggestions, which Esc closes.
-    if (key == Qt::Key_Escape && !Suggestions->isVisible() && !WebBrowser1->dismissOverlay()
+    // Stop acts only when nothing else takes Esc first.
+    if (key == Qt::Key_Escape && !Suggestions->isOpen() && !WebBrowser1->dismissOverlay()
         && WebBrowser1->isLoading())
         ToolButton4Click();
 }
@@ -532,7 +369,7 @@ void TForm1::reportError(const QString& message)
 
 void TForm1::Button_SearchClick()
 {
-    Suggestions->hide();
+    Suggestions->close();
     const QString keywords = LE_KeywordsSearch->text();
     if (keywords.isEmpty())
         return;
@@ -542,7 +379,7 @@ void TForm1::Button_SearchClick()
     showTitle(*this, state_.LastTitle);
     const std::optional<KeywordListContent> content = RecordKeyword(keywords);
     // An earlier month stays shown; the search counts in this month all the same.
-    if (showingCurrentMonth())
+    if (History->showingCurrentMonth())
         showListContent(content);
     else
         ShowKeywordList();
@@ -573,9 +410,9 @@ void TForm1::Label_SearchedClick()
 
 void TForm1::ShowKeywordList()
 {
-    if (!showingCurrentMonth()) {
+    if (!History->showingCurrentMonth()) {
         const std::optional<KeywordListContent> content =
-            view_.refreshFrom(mostSearchedFilePath(state_.DataDir, MonthSelector->selectedMonth().stamp()));
+            view_.refreshFrom(mostSearchedFilePath(state_.DataDir, History->selectedMonth().stamp()));
         // An earlier month whose file went away shows nothing rather than another month.
         showListContent(content ? content : KeywordListContent{});
         return;
@@ -603,7 +440,7 @@ void TForm1::KeywordsSortedClick()
 
 std::optional<KeywordListContent> TForm1::RecordKeyword(const QString& keyword)
 {
-    if (historyPaused_)
+    if (History->isPaused())
         return std::nullopt;  // no file is touched
     if (!recorder_)
         recorder_.emplace(state_.KeywordsFile, state_.MostSearchedFile, order_);
@@ -615,11 +452,7 @@ std::optional<KeywordListContent> TForm1::RecordKeyword(const QString& keyword)
         KeywordsSorted->hide();
         throw;
     }
-    // Counted in place: building the suggestions anew costs seconds on years of history.
-    if (suggestions_)
-        suggestions_->suggestions.add(keyword);
-    if (suggestionsLoader_->isLoading())
-        searchedWhileLoading_.append(keyword);
+    Suggestions->countSearch(keyword);
     return view_.refresh(recorder_->writtenTally());
 }
 
@@ -656,7 +489,7 @@ void TForm1::ToolButton4Click()
 
 void TForm1::ToolButton6Click()
 {
-    services_.shell->startProgram(QDir(appDirOf(services_.executablePath)).filePath(QString::fromUtf16(SecondCopyName)));
+    services_.shell->startProgram(secondCopyPath(services_.executablePath));
 }
 
 void TForm1::NewApplication2Click()
@@ -672,15 +505,9 @@ void TForm1::Exit2Click()
         QCoreApplication::quit();
 }
 
-void TForm1::quickKeywordClick(const QString& caption)
+void TForm1::searchFor(const QString& keywords)
 {
-    LE_KeywordsSearch->setText(caption);
-    Button_SearchClick();
-}
-
-void TForm1::pageSearchClick(const QString& text)
-{
-    LE_KeywordsSearch->setText(text);
+    LE_KeywordsSearch->setText(keywords);
     Button_SearchClick();
 }
 
@@ -692,20 +519,9 @@ void TForm1::focusKeywords()
 
 void TForm1::searchWithTab(int index)
 {
-    if (index < 0 || index >= TabBar->count())
-        return;
     // As a press on the tab: select it, then the tab bar's own click.
     TabBar->setCurrentIndex(index);
     TabBarClick();
-}
-
-void TForm1::searchWithNextTab(int step)
-{
-    const int count = TabBar->count();
-    if (count == 0)
-        return;
-    const int from = TabBar->currentIndex() < 0 ? (step > 0 ? count - 1 : 0) : TabBar->currentIndex();
-    searchWithTab((from + step + count) % count);
 }
 
 void TForm1::ToolButton12Click()
@@ -729,7 +545,7 @@ void TForm1::ApplyTabBarPosition()
 
 void TForm1::LoadSettings()
 {
-    applyHistoryPaused(loadHistoryPaused(settingsPathIn(state_.DataDir, services_.executablePath)));
+    History->showPaused(loadHistoryPaused(settingsPathIn(state_.DataDir, services_.executablePath)));
     const TabSettings settings = loadSettings(settingsPathIn(state_.DataDir, services_.executablePath));
     state_.SavedTabCount = settings.savedTabCount;
     CB_TabBarPosition->setChecked(settings.tabsBottom);
@@ -757,145 +573,27 @@ void TForm1::AddTab1Click()
     Form_AddTab->exec();
 }
 
-void TForm1::buildHistoryMenu()
+void TForm1::keywordForgotten()
 {
-    KeywordsSorted_Menu = new FlatMenu(this);
-    KeywordsSorted_Menu->setObjectName(QStringLiteral("KeywordsSorted_Menu"));
-    Forget1 = KeywordsSorted_Menu->addAction(QString());
-    Forget1->setObjectName(QStringLiteral("Forget1"));
-    PauseHistory1 = KeywordsSorted_Menu->addAction(QStringLiteral("Pause keyword history"));
-    PauseHistory1->setObjectName(QStringLiteral("PauseHistory1"));
-    PauseHistory1->setCheckable(true);
-    KeywordsSorted_Menu->addSeparator();
-    ExportStatistics1 = KeywordsSorted_Menu->addAction(QStringLiteral("Export Statistics\u2026"));
-    ExportStatistics1->setObjectName(QStringLiteral("ExportStatistics1"));
-    Trends1 = KeywordsSorted_Menu->addAction(QStringLiteral("Trends\u2026"));
-    Trends1->setObjectName(QStringLiteral("Trends1"));
-
-    boundary_.connect(Forget1, &QAction::triggered, this, &TForm1::Forget1Click);
-    connect(PauseHistory1, &QAction::triggered, this,
-            [this](bool paused) { boundary_.run([&] { PauseHistoryClick(paused); }); });
-    boundary_.connect(ExportStatistics1, &QAction::triggered, this, &TForm1::ExportStatistics1Click);
-    boundary_.connect(Trends1, &QAction::triggered, this, &TForm1::Trends1Click);
-}
-
-bool TForm1::showingCurrentMonth() const
-{
-    return MonthSelector->selectedMonth() == currentMonth_;
-}
-
-void TForm1::refreshMonths()
-{
-    boundary_.run([this] {
-        MonthSelector->setMonths(availableMonths(state_.DataDir, currentMonth_), MonthSelector->selectedMonth());
-    });
-}
-
-void TForm1::CB_MonthChange()
-{
+    Suggestions->markStale();
     ShowKeywordList();
 }
 
-void TForm1::LE_KeywordsSearchEdited()
+void TForm1::tabMoved(int from, int to)
 {
-    if (suggestionsStale_) {
-        // Cleared first: a file that cannot be read is reported once, not at every keystroke.
-        suggestionsStale_ = false;
-        searchedWhileLoading_.clear();
-        suggestionsLoader_->load(state_.DataDir, availableMonths(state_.DataDir, currentMonth_));
-    }
-    if (suggestions_)
-        Suggestions->showSuggestions(suggestions_->suggestions.suggest(LE_KeywordsSearch->text()));
+    // The address table follows the bar, so every tab keeps its own engine.
+    tabs_.move(from, to);
 }
 
-void TForm1::adoptSuggestions(std::shared_ptr<LoadedSuggestions> loaded)
+void TForm1::tabClosed(int index, int selectedAfter)
 {
-    suggestions_ = std::move(loaded);
-    // Searches made while the files were read may or may not be in them: they
-    // count now, and the next keystroke builds again to count them exactly.
-    const QStringList searched = std::exchange(searchedWhileLoading_, {});
-    for (const QString& keyword : searched)
-        suggestions_->suggestions.add(keyword);
-    suggestionsStale_ = suggestionsStale_ || !searched.isEmpty();
-    // What was typed while the history loaded gets its suggestions now.
-    if (focusWidget() == LE_KeywordsSearch && !LE_KeywordsSearch->text().isEmpty())
-        Suggestions->showSuggestions(suggestions_->suggestions.suggest(LE_KeywordsSearch->text()));
+    tabs_.close(index, selectedAfter);
 }
 
-void TForm1::showKeywordsMenu(const QPoint& globalPos, const std::optional<QString>& keyword)
+void TForm1::currentTabChanged(int index)
 {
-    menuKeyword_ = keyword;
-    Forget1->setVisible(keyword.has_value());
-    if (keyword)
-        // An ampersand in the keyword is text, not a shortcut mark.
-        Forget1->setText(QStringLiteral("Forget \"%1\"\u2026").arg(QString(*keyword).replace(QLatin1Char('&'), QLatin1String("&&"))));
-    KeywordsSorted_Menu->popup(globalPos);
-}
-
-void TForm1::Forget1Click()
-{
-    if (!menuKeyword_)
-        return;
-    const QString keyword = *menuKeyword_;
-    const StatisticsMonth month = MonthSelector->selectedMonth();
-    if (!services_.dialogs->question(
-            this, QStringLiteral("Remove every search of \"%1\" from %2? This cannot be undone.")
-                      .arg(keyword, month.title())))
-        return;
-    forgetKeywordInMonth(keywordsFilePath(state_.DataDir, month.stamp()),
-                         mostSearchedFilePath(state_.DataDir, month.stamp()), keyword, order_);
-    suggestionsStale_ = true;
-    ShowKeywordList();
-}
-
-void TForm1::PauseHistoryClick(bool paused)
-{
-    // The check marks follow what the settings file holds.
-    applyHistoryPaused(historyPaused_);
-    saveHistoryPaused(settingsPathIn(state_.DataDir, services_.executablePath), paused);
-    applyHistoryPaused(paused);
-}
-
-void TForm1::applyHistoryPaused(bool paused)
-{
-    historyPaused_ = paused;
-    PauseHistory1->setChecked(paused);
-    PauseHistory2->setChecked(paused);
-    Label_HistoryPaused->setVisible(paused);
-}
-
-void TForm1::ExportStatistics1Click()
-{
-    const StatisticsMonth shown = MonthSelector->selectedMonth();
-    const bool allMonths = services_.dialogs->question(
-        this, QStringLiteral("Export the statistics of every month? No exports %1 alone.").arg(shown.title()));
-    const QString path = services_.dialogs->saveFileName(
-        this, QStringLiteral("Export Statistics"),
-        QStringLiteral("keyword statistics %1.csv").arg(allMonths ? QStringLiteral("all months") : shown.isoMonth()),
-        QStringLiteral("CSV files (*.csv)"));
-    if (path.isEmpty())
-        return;
-    const QList<StatisticsMonth> months =
-        allMonths ? availableMonths(state_.DataDir, currentMonth_) : QList<StatisticsMonth>{shown};
-    exportStatisticsCsv(path, readAllMonthStatistics(state_.DataDir, months));
-}
-
-void TForm1::Trends1Click()
-{
-    if (Form_Trends == nullptr) {
-        Form_Trends = new TrendsWindow(
-            [this] {
-                return keywordTrends(readAllMonthStatistics(state_.DataDir, availableMonths(state_.DataDir, currentMonth_)),
-                                     MonthSelector->selectedMonth());
-            },
-            *services_.dialogs, this);
-        Form_Trends->setObjectName(QStringLiteral("Form_Trends"));
-    }
-    if (Form_Trends->isVisible())
-        Form_Trends->reload();
-    Form_Trends->show();
-    Form_Trends->raise();
-    Form_Trends->activateWindow();
+    // The page menu offers a search with the selected engine.
+    WebBrowser1->setSearchEngineName(index < 0 ? QString() : TabBar->tabText(index));
 }
 
 }  // namespace sorvanta

@@ -10,6 +10,7 @@
 #include "core/TabTable.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/MainWindowServices.h"
+#include "ui/TabList.h"
 
 #include <QMainWindow>
 
@@ -32,37 +33,33 @@ namespace sorvanta {
 class ClickableLabel;
 class EngineListActions;
 class FlatToolBar;
+class KeywordHistoryPanel;
 class KeywordList;
-class MonthBar;
+class KeywordSuggester;
 class QuickKeywordLabel;
 class SearchTabBar;
-class SuggestionPopup;
-class SuggestionsLoader;
-struct LoadedSuggestions;
+class TabBarStrip;
 class TForm_AddTab;
 class TrayIconControl;
-class TrendsWindow;
 class WebView;
 
 // The main window: tool bar, keyword panel, tab bar, statistics panel and the
 // embedded browser. Its handlers read the widgets, call the core and write the
 // widgets back; every handler runs inside the error boundary.
-class TForm1 : public QMainWindow, public WindowSide {
+class TForm1 : public QMainWindow, public WindowSide, public TabList {
     Q_OBJECT
 public:
     explicit TForm1(const MainWindowServices& services, QWidget* parent = nullptr);
-    ~TForm1() override;
 
     const SearchState& searchState() const { return state_; }
 
-    // The tab table as the Add Tab dialog uses it.
-    int TabCount() const { return tabs_.TabCount(); }
-    // Appends a tab at the right end; false when the table is full.
-    bool appendTab(const QString& caption, const QString& address);
-    // The tabs in bar order, and a new caption and address for one of them.
-    QList<TabEntry> tabEntries() const;
-    void changeTab(int index, const TabEntry& tab);
-    bool tabsBottom() const;
+    // The tab table as the dialogs and the engine-list actions use it.
+    int TabCount() const override { return tabs_.TabCount(); }
+    bool appendTab(const QString& caption, const QString& address) override;
+    QList<TabEntry> tabEntries() const override;
+    void changeTab(int index, const TabEntry& tab) override;
+    bool tabsBottom() const override;
+    QAction& deleteTabAction() override { return *DeleteTab1; }
 
     // The start-up and shutdown sequences call these.
     void SetCaption(const QString& text) override;
@@ -80,7 +77,7 @@ public:
     void ApplyTabBarPosition();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -89,12 +86,10 @@ private:
     void buildKeywordPanel();
     void buildTabBar();
     void buildStatisticsPanel();
-    void buildQuickKeywords();
     void buildTray();
     void bindBrowserKeys();
     void arrangeRegions();
     void setKeyboardOrder();
-    void placeOnDesktop();
     void FormCreate();
     void FormClose();
     void commitSession(QSessionManager& manager);
@@ -115,25 +110,15 @@ private:
     void ToolButton12Click();
     void NewApplication2Click();
     void Exit2Click();
-    void quickKeywordClick(const QString& caption);
-    void pageSearchClick(const QString& text);
+    // A quick keyword or the page menu's search: as if typed, then Search.
+    void searchFor(const QString& keywords);
     void focusKeywords();
     void searchWithTab(int index);
-    void searchWithNextTab(int step);
 
-    // Keyword history: suggestions, earlier months, trends, forget, pause, export.
-    void buildHistoryMenu();
-    void LE_KeywordsSearchEdited();
-    void adoptSuggestions(std::shared_ptr<LoadedSuggestions> loaded);
-    void CB_MonthChange();
-    void refreshMonths();
-    void showKeywordsMenu(const QPoint& globalPos, const std::optional<QString>& keyword);
-    void Forget1Click();
-    void PauseHistoryClick(bool paused);
-    void applyHistoryPaused(bool paused);
-    void ExportStatistics1Click();
-    void Trends1Click();
-    bool showingCurrentMonth() const;
+    void keywordForgotten();
+    void tabMoved(int from, int to);
+    void tabClosed(int index, int selectedAfter);
+    void currentTabChanged(int index);
 
     MainWindowServices services_;
     ErrorBoundary boundary_;
@@ -158,33 +143,20 @@ private:
     QPushButton* Button_Search = nullptr;
     QCheckBox* CB_TabBarPosition = nullptr;
 
-    QWidget* TabBarDock = nullptr;  // the tab bar's strip, docked at the top or the bottom
+    TabBarStrip* TabBarDock = nullptr;  // docked at the top or the bottom
     SearchTabBar* TabBar = nullptr;
     QMenu* TabBar_Menu = nullptr;
     QAction* AddTab1 = nullptr;
     QAction* DeleteTab1 = nullptr;
 
-    QFrame* Panel2 = nullptr;
+    QFrame* Panel2 = nullptr;  // the keyword history panel
     ClickableLabel* Label_Searched = nullptr;
     KeywordList* KeywordsSorted = nullptr;
     std::array<QuickKeywordLabel*, 10> QuickKeywords{};  // L_01 to L_10, hidden and disabled
 
-    MonthBar* MonthSelector = nullptr;
-    QLabel* Label_HistoryPaused = nullptr;
-    QMenu* KeywordsSorted_Menu = nullptr;
-    QAction* Forget1 = nullptr;
-    QAction* PauseHistory1 = nullptr;
-    QAction* ExportStatistics1 = nullptr;
-    QAction* Trends1 = nullptr;
-    std::optional<QString> menuKeyword_;  // the entry the menu was opened on
-    SuggestionPopup* Suggestions = nullptr;
-    TrendsWindow* Form_Trends = nullptr;
-    SuggestionsLoader* suggestionsLoader_ = nullptr;
-    std::shared_ptr<LoadedSuggestions> suggestions_;  // none until the first build ends
-    bool suggestionsStale_ = true;   // built again at the next keystroke
-    QStringList searchedWhileLoading_;  // counted into the build that ends next
+    KeywordHistoryPanel* History = nullptr;  // month selector, the list's menu, trends, pause
+    KeywordSuggester* Suggestions = nullptr;
     StatisticsMonth currentMonth_;
-    bool historyPaused_ = false;
 
     WebView* WebBrowser1 = nullptr;
 
@@ -194,7 +166,7 @@ private:
     TrayIconControl* TrayIcon = nullptr;
     QMenu* TrayMenu = nullptr;
     QAction* NewApplication2 = nullptr;
-    QAction* PauseHistory2 = nullptr;
+    QAction* PauseHistory2 = nullptr;  // the history panel's pause, in the tray
     QAction* Exit2 = nullptr;
 };
 

@@ -6,7 +6,7 @@
 #include "platform/UserDialogs.h"
 #include "ui/EditLabel.h"
 #include "ui/GradientButton.h"
-#include "ui/Unit1.h"
+#include "ui/TabList.h"
 #include "ui/WindowFont.h"
 
 #include <QKeyEvent>
@@ -39,12 +39,12 @@ QLineEdit* labelledEdit(QWidget* parent, const QString& labelText, int labelWidt
 
 }  // namespace
 
-TForm_AddTab::TForm_AddTab(TForm1& form1, UserDialogs& dialogs, DesktopShell& shell, Purpose purpose,
+TForm_AddTab::TForm_AddTab(TabList& tabs, UserDialogs& dialogs, DesktopShell& shell, Purpose purpose,
                            QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      form1_(form1),
+      tabs_(tabs),
       dialogs_(dialogs),
       shell_(shell),
       purpose_(purpose),
@@ -175,7 +175,7 @@ void TForm_AddTab::Button_OKClick()
         accept();
         return;
     }
-    if (!form1_.appendTab(LE_TabName->text(), LE_Address->text()))
+    if (!tabs_.appendTab(LE_TabName->text(), LE_Address->text()))
         dialogs_.information(this, QStringLiteral("The maximum of %1 tabs is reached.").arg(kMaxTabs));
 }
 

@@ -15,7 +15,7 @@ class QTextBrowser;
 namespace sorvanta {
 
 class DesktopShell;
-class TForm1;
+class TabList;
 class UserDialogs;
 
 // The Add Tab dialog: each Ok appends one search engine to the main window's
@@ -27,7 +27,7 @@ class TForm_AddTab : public QDialog {
 public:
     enum class Purpose { Add, Edit };
 
-    TForm_AddTab(TForm1& form1, UserDialogs& dialogs, DesktopShell& shell, Purpose purpose = Purpose::Add,
+    TForm_AddTab(TabList& tabs, UserDialogs& dialogs, DesktopShell& shell, Purpose purpose = Purpose::Add,
                  QWidget* parent = nullptr);
 
     // Puts the tab's caption and address into the fields.
@@ -46,7 +46,7 @@ private:
     void Button_CancelClick();
     void Button_StartIEClick();
 
-    TForm1& form1_;
+    TabList& tabs_;
     UserDialogs& dialogs_;
     DesktopShell& shell_;
     Purpose purpose_;

@@ -36,7 +36,15 @@ struct LayoutFixture : MainWindowFixture {
     }
 
     // Where a control stands inside its parent panel.
-    QRect placeInPanel(const char* name) const { return find<QWidget>(name)->geometry(); }
+    // Where the control sits in the panel that holds it, however deep inside.
+    QRect placeInPanel(const char* name) const
+    {
+        const QWidget* control = find<QWidget>(name);
+        const QWidget* panel = control->parentWidget();
+        while (!panel->objectName().startsWith(QLatin1String("Panel")))
+            panel = panel->parentWidget();
+        return QRect(control->mapTo(panel, QPoint(0, 0)), control->size());
+    }
 };
 
 void addRegionColumns()
