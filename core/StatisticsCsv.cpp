@@ -5,12 +5,23 @@
 
 namespace sorvanta {
 
+namespace {
+
+// A spreadsheet runs a cell that starts with one of these as a formula.
+bool startsLikeFormula(QStringView text)
+{
+    return !text.isEmpty() && QStringView(u"=+-@\t\r").contains(text.front());
+}
+
+}  // namespace
+
 QString csvField(QStringView text)
 {
+    // A leading ' keeps the cell text, the way spreadsheets themselves mark text.
+    QString field = startsLikeFormula(text) ? u'\'' + text.toString() : text.toString();
     const bool quote = text.contains(u',') || text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n');
     if (!quote)
-        return text.toString();
-    QString field = text.toString();
+        return field;
     field.replace(u'"', QStringLiteral("\"\""));
     return u'"' + field + u'"';
 }

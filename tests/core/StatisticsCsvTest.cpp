@@ -23,6 +23,15 @@ private slots:
         QTest::newRow("comma") << u"salt, pepper"_s << u"\"salt, pepper\""_s;
         QTest::newRow("quotes") << u"say \"hi\""_s << u"\"say \"\"hi\"\"\""_s;
         QTest::newRow("line break") << u"a\nb"_s << u"\"a\nb\""_s;
+        // Cells a spreadsheet would run as formulas stay text.
+        QTest::newRow("equals") << u"=1+2"_s << u"'=1+2"_s;
+        QTest::newRow("plus") << u"+3-1"_s << u"'+3-1"_s;
+        QTest::newRow("minus") << u"-2+3"_s << u"'-2+3"_s;
+        QTest::newRow("at") << u"@SUM(4)"_s << u"'@SUM(4)"_s;
+        QTest::newRow("tab") << u"\tcmd"_s << u"'\tcmd"_s;
+        QTest::newRow("carriage return") << u"\rcmd"_s << u"\"'\rcmd\""_s;
+        QTest::newRow("formula with a comma") << u"=HYPERLINK(\"x\",1)"_s << u"\"'=HYPERLINK(\"\"x\"\",1)\""_s;
+        QTest::newRow("sign inside a keyword") << u"c++ -o"_s << u"c++ -o"_s;
     }
 
     void csvField()
