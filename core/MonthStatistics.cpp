@@ -44,20 +44,20 @@ QList<KeywordCount> parseStatistics(QByteArrayView contents)
     return keywords;
 }
 
-MonthStatistics readMonthStatistics(const QString& appDir, StatisticsMonth month)
+MonthStatistics readMonthStatistics(const QString& dataDir, StatisticsMonth month)
 {
-    const StatisticsFile file(mostSearchedFilePath(appDir, month.stamp()));
+    const StatisticsFile file(mostSearchedFilePath(dataDir, month.stamp()));
     if (!file.exists())
         return {month, {}};
     return {month, parseStatistics(file.readAll())};
 }
 
-QList<MonthStatistics> readAllMonthStatistics(const QString& appDir, const QList<StatisticsMonth>& months)
+QList<MonthStatistics> readAllMonthStatistics(const QString& dataDir, const QList<StatisticsMonth>& months)
 {
     QList<MonthStatistics> all;
     all.reserve(months.size());
     for (const StatisticsMonth& month : months)
-        all.append(readMonthStatistics(appDir, month));
+        all.append(readMonthStatistics(dataDir, month));
     return all;
 }
 
