@@ -1,68 +1,16 @@
 #include "core/KeywordTally.h"
 
+#include "core/AsciiFold.h"
 #include "core/TextLines.h"
 
 #include <array>
 #include <algorithm>
-#include <bit>
 #include <charconv>
-#include <cstring>
 #include <vector>
 
 namespace sorvanta {
 
 namespace {
-
-constexpr quint64 kEveryByte = 0x0101010101010101ULL;
-
-// Eight bytes at once with A-Z turned into a-z and every other byte kept.
-quint64 foldAtoZ(quint64 bytes)
-{
-    const quint64 low7 = bytes & (kEveryByte * 0x7f);
-    const quint64 atLeastA = low7 + kEveryByte * (0x80 - 'A');
-    const quint64 aboveZ = low7 + kEveryByte * (0x80 - 'Z' - 1);
-    const quint64 upper = atLeastA & ~aboveZ & ~bytes & (kEveryByte * 0x80);
-    return bytes | (upper >> 2);
-}
-
-// The `size` bytes at `data` (eight at most), zero-padded. Reading a whole
-// word is safe up to `readable`, the end of the log.
-quint64 loadWord(const char* data, qsizetype size, const char* readable)
-{
-    quint64 word = 0;
-    if (readable - data >= 8) {
-        std::memcpy(&word, data, sizeof word);
-        if (size < 8) {
-            if constexpr (std::endian::native == std::endian::little)
-                word &= (quint64(1) << (8 * size)) - 1;
-            else
-                word &= ~((~quint64(0)) >> (8 * size));
-        }
-    } else {
-        std::memcpy(&word, data, size_t(size < 8 ? size : 8));
-    }
-    return word;
-}
-
-quint64 mix(quint64 h)
-{
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ULL;
-    h ^= h >> 33;
-    return h;
-}
-
-quint64 foldedHash(QByteArrayView line, const char* readable)
-{
-    quint64 h = quint64(line.size()) * 0x9e3779b97f4a7c15ULL;
-    for (qsizetype at = 0; at < line.size(); at += 8) {
-        h ^= foldAtoZ(loadWord(line.data() + at, line.size() - at, readable));
-        h = (h ^ (h >> 29)) * 0xbf58476d1ce4e5b9ULL;
-    }
-    return mix(h);
-}
 
 bool sameBytes(QByteArrayView a, QByteArrayView b, const char* readable)
 {
@@ -70,18 +18,6 @@ bool sameBytes(QByteArrayView a, QByteArrayView b, const char* readable)
         return false;
     for (qsizetype at = 0; at < a.size(); at += 8) {
         if (loadWord(a.data() + at, a.size() - at, readable) != loadWord(b.data() + at, b.size() - at, readable))
-            return false;
-    }
-    return true;
-}
-
-bool foldedEqual(QByteArrayView a, QByteArrayView b, const char* readable)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype at = 0; at < a.size(); at += 8) {
-        if (foldAtoZ(loadWord(a.data() + at, a.size() - at, readable))
-            != foldAtoZ(loadWord(b.data() + at, b.size() - at, readable)))
             return false;
     }
     return true;
@@ -187,7 +123,7 @@ private:
                 ++slot.count;
                 return;
             }
-            if (foldedEqual(keyword, line, logEnd())) {
+            if (sameFolded(keyword, logEnd(), line, logEnd())) {
                 ++slot.count;
                 if (order_.compareLocal8Bit(line, keyword) > 0)
                     slot.keyword = line.data();

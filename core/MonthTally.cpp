@@ -1,26 +1,11 @@
 #include "core/MonthTally.h"
 
-#include "core/KeywordFold.h"
+#include "core/AsciiFold.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace sorvanta {
-
-namespace {
-
-quint64 foldedHash(QByteArrayView text)
-{
-    quint64 h = 0xcbf29ce484222325ULL;
-    for (const char c : text)
-        h = (h ^ quint8(foldAtoZ(c))) * 0x100000001b3ULL;
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    return h;
-}
-
-}  // namespace
 
 MonthTally::MonthTally(const ListOrder& order) : order_(order) {}
 
@@ -40,11 +25,12 @@ void MonthTally::recount(QByteArrayView log)
     const LogCounts counts = countLog(log, order_);
     const size_t n = counts.counts.size();
     spellings_ = counts.storage;
+    const char* const packedEnd = counts.storage.constData() + counts.storage.size();
     keywords_.assign(n, Keyword{});
     for (size_t k = 0; k < n; ++k) {
         const QByteArrayView packed = counts.packed[k];
         keywords_[k] = Keyword{counts.counts[k], packed.data() - counts.storage.constData(), packed.size(),
-                               foldedHash(packed)};
+                               foldedHash(packed, packedEnd)};
     }
     // One sort: ListOrder is a total order, so grouping its result by count,
     // keeping the order within a count, gives the statistics file's order.
@@ -78,7 +64,7 @@ std::optional<quint32> MonthTally::find(QByteArrayView line, quint64 hash) const
     const size_t mask = slots_.size() - 1;
     for (size_t at = hash & mask; slots_[at] != 0; at = (at + 1) & mask) {
         const quint32 id = slots_[at] - 1;
-        if (keywords_[id].hash == hash && sameKeyword(spelling(id), line))
+        if (keywords_[id].hash == hash && sameFolded(spelling(id), line))
             return id;
     }
     return std::nullopt;
