@@ -1,11 +1,10 @@
 #include "core/KeywordTally.h"
 
 #include "core/AsciiFold.h"
+#include "core/StatisticsLine.h"
 #include "core/TextLines.h"
 
 #include <array>
-#include <algorithm>
-#include <charconv>
 #include <vector>
 
 namespace sorvanta {
@@ -157,26 +156,6 @@ private:
 
 }  // namespace
 
-char* writeCountField(char* out, qsizetype count)
-{
-    char digits[20];
-    const char* const end = std::to_chars(digits, digits + sizeof digits, count).ptr;
-    for (qsizetype pad = end - digits; pad < 3; ++pad)
-        *out++ = '0';
-    return std::copy(static_cast<const char*>(digits), end, out);
-}
-
-QByteArray countField(qsizetype count)
-{
-    char field[24];
-    return QByteArray(field, writeCountField(field, count) - field);
-}
-
-QByteArray statisticsLine(const TallyEntry& entry)
-{
-    return countField(entry.count) + '|' + entry.keyword.toByteArray();
-}
-
 LogCounts countLog(QByteArrayView logContents, const ListOrder& order)
 {
     KeywordCounter counter(logContents, order);
@@ -199,17 +178,11 @@ QByteArray statisticsFileContents(const QList<TallyEntry>& tally)
 {
     qsizetype size = 0;
     for (const TallyEntry& entry : tally)
-        size += entry.keyword.size() + 24;
+        size += entry.keyword.size() + kStatisticsLineRoom;
     QByteArray contents(size, Qt::Uninitialized);
     char* out = contents.data();
-    for (const TallyEntry& entry : tally) {
-        out = writeCountField(out, entry.count);
-        *out++ = '|';
-        if (!entry.keyword.isEmpty())
-            out = std::copy(entry.keyword.begin(), entry.keyword.end(), out);
-        *out++ = '\r';
-        *out++ = '\n';
-    }
+    for (const TallyEntry& entry : tally)
+        out = writeStatisticsLine(out, entry.count, entry.keyword);
     contents.truncate(out - contents.constData());
     return contents;
 }

@@ -1,6 +1,7 @@
 #include "core/MonthTally.h"
 
 #include "core/AsciiFold.h"
+#include "core/StatisticsLine.h"
 
 #include <algorithm>
 #include <cstring>
@@ -163,7 +164,7 @@ void MonthTally::writeFile()
 {
     qsizetype bytes = 0;
     for (const Keyword& keyword : keywords_)
-        bytes += keyword.size + 26;
+        bytes += keyword.size + kStatisticsLineRoom;
     file_.resize(bytes);
     lineStarts_.resize(byCount_.size() + 1);
     char* const begin = file_.data();
@@ -188,13 +189,7 @@ void MonthTally::writeFile()
 
 char* MonthTally::writeLine(char* out, quint32 id) const
 {
-    out = writeCountField(out, keywords_[id].count);
-    *out++ = '|';
-    const QByteArrayView keyword = spelling(id);
-    out = std::copy(keyword.begin(), keyword.end(), out);
-    *out++ = '\r';
-    *out++ = '\n';
-    return out;
+    return writeStatisticsLine(out, keywords_[id].count, spelling(id));
 }
 
 void MonthTally::moveLine(size_t from, size_t to)
@@ -202,7 +197,7 @@ void MonthTally::moveLine(size_t from, size_t to)
     // The lines from+1 to `to` close the gap of the old line; the new one,
     // whose count field may have grown a digit, follows them.
     char line[64];
-    const qsizetype room = keywords_[byCount_[to]].size + 26;
+    const qsizetype room = keywords_[byCount_[to]].size + kStatisticsLineRoom;
     QByteArray longLine;
     char* const text = room <= qsizetype(sizeof line) ? line : (longLine.resize(room), longLine.data());
     const qsizetype size = writeLine(text, byCount_[to]) - text;
@@ -230,7 +225,7 @@ void MonthTally::moveLine(size_t from, size_t to)
 void MonthTally::insertLine(size_t at)
 {
     char line[64];
-    const qsizetype room = keywords_[byCount_[at]].size + 26;
+    const qsizetype room = keywords_[byCount_[at]].size + kStatisticsLineRoom;
     QByteArray longLine;
     char* const text = room <= qsizetype(sizeof line) ? line : (longLine.resize(room), longLine.data());
     const qsizetype size = writeLine(text, byCount_[at]) - text;
