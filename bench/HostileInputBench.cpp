@@ -3,10 +3,10 @@
 // Prints the median of a few runs of each, in milliseconds.
 
 #include "core/KeywordRecorder.h"
-#include "core/KeywordTally.h"
 #include "core/ListOrder.h"
 #include "core/SearchState.h"
 #include "core/Settings.h"
+#include "core/StatisticsLine.h"
 #include "core/StatisticsView.h"
 
 #include <QElapsedTimer>

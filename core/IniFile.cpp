@@ -1,6 +1,7 @@
 #include "core/IniFile.h"
 
 #include "core/AppError.h"
+#include "core/AsciiFold.h"
 #include "core/LosslessText.h"
 #include "core/TextLines.h"
 #include "core/WholeFile.h"
@@ -31,23 +32,6 @@ QByteArrayView trimmed(QByteArrayView text)
     while (!text.isEmpty() && isBlank(text.back()))
         text.chop(1);
     return text;
-}
-
-char asciiLower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Names fold A-Z only, so bytes of UTF-8 sequences never match one another.
-bool sameName(QByteArrayView a, QByteArrayView b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (asciiLower(a[i]) != asciiLower(b[i]))
-            return false;
-    }
-    return true;
 }
 
 bool isQuotedPair(QByteArrayView text)
@@ -98,8 +82,8 @@ std::optional<int> parseDigits(QByteArrayView digits, int base, bool negative)
         int digit = 0;
         if (c >= '0' && c <= '9')
             digit = c - '0';
-        else if (base == 16 && asciiLower(c) >= 'a' && asciiLower(c) <= 'f')
-            digit = asciiLower(c) - 'a' + 10;
+        else if (base == 16 && foldAtoZ(c) >= 'a' && foldAtoZ(c) <= 'f')
+            digit = foldAtoZ(c) - 'a' + 10;
         else
             return std::nullopt;
         magnitude = magnitude * base + digit;
@@ -213,7 +197,7 @@ IniFile::Span IniFile::findSection(QByteArrayView section) const
 {
     for (qsizetype i = 0; i < lines_.size(); ++i) {
         const auto name = sectionName(lines_[i].text);
-        if (!name || !sameName(*name, section))
+        if (!name || !sameFolded(*name, section))
             continue;
         qsizetype end = i + 1;
         while (end < lines_.size() && !sectionName(lines_[end].text))
@@ -227,7 +211,7 @@ qsizetype IniFile::findKey(Span section, QByteArrayView key) const
 {
     for (qsizetype i = section.header + 1; i < section.end; ++i) {
         const auto line = keyLine(lines_[i].text);
-        if (line && sameName(line->key, key))
+        if (line && sameFolded(line->key, key))
             return i;
     }
     return -1;

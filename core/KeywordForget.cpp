@@ -1,7 +1,7 @@
 #include "core/KeywordForget.h"
 
 #include "core/AppError.h"
-#include "core/KeywordFold.h"
+#include "core/AsciiFold.h"
 #include "core/KeywordTally.h"
 #include "core/LogLock.h"
 #include "core/StatisticsFile.h"
@@ -57,7 +57,7 @@ ForgetResult withoutKeyword(QByteArrayView log, QByteArrayView keyword)
         const char* next = lineEnd;
         if (next < end)
             next += (*next == '\r' && next + 1 < end && next[1] == '\n') ? 2 : 1;
-        if (sameKeyword(QByteArrayView(pos, lineEnd - pos), keyword))
+        if (sameFolded(QByteArrayView(pos, lineEnd - pos), keyword))
             ++result.removed;
         else
             result.kept.append(pos, next - pos);

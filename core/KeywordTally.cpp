@@ -1,68 +1,15 @@
 #include "core/KeywordTally.h"
 
+#include "core/AsciiFold.h"
+#include "core/StatisticsLine.h"
 #include "core/TextLines.h"
 
 #include <array>
-#include <algorithm>
-#include <bit>
-#include <charconv>
-#include <cstring>
 #include <vector>
 
 namespace sorvanta {
 
 namespace {
-
-constexpr quint64 kEveryByte = 0x0101010101010101ULL;
-
-// Eight bytes at once with A-Z turned into a-z and every other byte kept.
-quint64 foldAtoZ(quint64 bytes)
-{
-    const quint64 low7 = bytes & (kEveryByte * 0x7f);
-    const quint64 atLeastA = low7 + kEveryByte * (0x80 - 'A');
-    const quint64 aboveZ = low7 + kEveryByte * (0x80 - 'Z' - 1);
-    const quint64 upper = atLeastA & ~aboveZ & ~bytes & (kEveryByte * 0x80);
-    return bytes | (upper >> 2);
-}
-
-// The `size` bytes at `data` (eight at most), zero-padded. Reading a whole
-// word is safe up to `readable`, the end of the log.
-quint64 loadWord(const char* data, qsizetype size, const char* readable)
-{
-    quint64 word = 0;
-    if (readable - data >= 8) {
-        std::memcpy(&word, data, sizeof word);
-        if (size < 8) {
-            if constexpr (std::endian::native == std::endian::little)
-                word &= (quint64(1) << (8 * size)) - 1;
-            else
-                word &= ~((~quint64(0)) >> (8 * size));
-        }
-    } else {
-        std::memcpy(&word, data, size_t(size < 8 ? size : 8));
-    }
-    return word;
-}
-
-quint64 mix(quint64 h)
-{
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ULL;
-    h ^= h >> 33;
-    return h;
-}
-
-quint64 foldedHash(QByteArrayView line, const char* readable)
-{
-    quint64 h = quint64(line.size()) * 0x9e3779b97f4a7c15ULL;
-    for (qsizetype at = 0; at < line.size(); at += 8) {
-        h ^= foldAtoZ(loadWord(line.data() + at, line.size() - at, readable));
-        h = (h ^ (h >> 29)) * 0xbf58476d1ce4e5b9ULL;
-    }
-    return mix(h);
-}
 
 bool sameBytes(QByteArrayView a, QByteArrayView b, const char* readable)
 {
@@ -70,18 +17,6 @@ bool sameBytes(QByteArrayView a, QByteArrayView b, const char* readable)
         return false;
     for (qsizetype at = 0; at < a.size(); at += 8) {
         if (loadWord(a.data() + at, a.size() - at, readable) != loadWord(b.data() + at, b.size() - at, readable))
-            return false;
-    }
-    return true;
-}
-
-bool foldedEqual(QByteArrayView a, QByteArrayView b, const char* readable)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype at = 0; at < a.size(); at += 8) {
-        if (foldAtoZ(loadWord(a.data() + at, a.size() - at, readable))
-            != foldAtoZ(loadWord(b.data() + at, b.size() - at, readable)))
             return false;
     }
     return true;
@@ -187,7 +122,7 @@ private:
                 ++slot.count;
                 return;
             }
-            if (foldedEqual(keyword, line, logEnd())) {
+            if (sameFolded(keyword, logEnd(), line, logEnd())) {
                 ++slot.count;
                 if (order_.compareLocal8Bit(line, keyword) > 0)
                     slot.keyword = line.data();
@@ -221,26 +156,6 @@ private:
 
 }  // namespace
 
-char* writeCountField(char* out, qsizetype count)
-{
-    char digits[20];
-    const char* const end = std::to_chars(digits, digits + sizeof digits, count).ptr;
-    for (qsizetype pad = end - digits; pad < 3; ++pad)
-        *out++ = '0';
-    return std::copy(static_cast<const char*>(digits), end, out);
-}
-
-QByteArray countField(qsizetype count)
-{
-    char field[24];
-    return QByteArray(field, writeCountField(field, count) - field);
-}
-
-QByteArray statisticsLine(const TallyEntry& entry)
-{
-    return countField(entry.count) + '|' + entry.keyword.toByteArray();
-}
-
 LogCounts countLog(QByteArrayView logContents, const ListOrder& order)
 {
     KeywordCounter counter(logContents, order);
@@ -263,17 +178,11 @@ QByteArray statisticsFileContents(const QList<TallyEntry>& tally)
 {
     qsizetype size = 0;
     for (const TallyEntry& entry : tally)
-        size += entry.keyword.size() + 24;
+        size += entry.keyword.size() + kStatisticsLineRoom;
     QByteArray contents(size, Qt::Uninitialized);
     char* out = contents.data();
-    for (const TallyEntry& entry : tally) {
-        out = writeCountField(out, entry.count);
-        *out++ = '|';
-        if (!entry.keyword.isEmpty())
-            out = std::copy(entry.keyword.begin(), entry.keyword.end(), out);
-        *out++ = '\r';
-        *out++ = '\n';
-    }
+    for (const TallyEntry& entry : tally)
+        out = writeStatisticsLine(out, entry.count, entry.keyword);
     contents.truncate(out - contents.constData());
     return contents;
 }

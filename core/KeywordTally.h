@@ -28,15 +28,6 @@ struct LogCounts {
 // keyword. The keywords point into logContents, which must outlive them.
 LogCounts countLog(QByteArrayView logContents, const ListOrder& order);
 
-// Count field of a statistics line: zero-padded to three digits below 100.
-QByteArray countField(qsizetype count);
-
-// Writes the count field at `out` (room for 23 characters); returns its end.
-char* writeCountField(char* out, qsizetype count);
-
-// "<count field>|<keyword>"
-QByteArray statisticsLine(const TallyEntry& entry);
-
 // Counts the log's lines, keywords equal after folding A-Z to a-z being one
 // keyword, and orders the result by count, then by ListOrder of the keyword.
 // The entries point into logContents, which must outlive them.

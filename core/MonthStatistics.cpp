@@ -1,5 +1,6 @@
 #include "core/MonthStatistics.h"
 
+#include "core/AsciiFold.h"
 #include "core/MonthlyFiles.h"
 #include "core/StatisticsFile.h"
 #include "core/StatisticsView.h"
@@ -19,14 +20,12 @@ qint64 MonthStatistics::searches() const
 
 QString tallyKey(const QString& keyword)
 {
-    const auto upper = [](QChar c) { return c >= u'A' && c <= u'Z'; };
-    if (std::none_of(keyword.begin(), keyword.end(), upper))
+    const auto folds = [](QChar c) { return foldAtoZ(c.unicode()) != c.unicode(); };
+    if (std::none_of(keyword.begin(), keyword.end(), folds))
         return keyword;  // shared, not copied
     QString key = keyword;
-    for (QChar& c : key) {
-        if (upper(c))
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    }
+    for (QChar& c : key)
+        c = QChar(foldAtoZ(c.unicode()));
     return key;
 }
 
@@ -44,20 +43,20 @@ QList<KeywordCount> parseStatistics(QByteArrayView contents)
     return keywords;
 }
 
-MonthStatistics readMonthStatistics(const QString& appDir, StatisticsMonth month)
+MonthStatistics readMonthStatistics(const QString& dataDir, StatisticsMonth month)
 {
-    const StatisticsFile file(mostSearchedFilePath(appDir, month.stamp()));
+    const StatisticsFile file(mostSearchedFilePath(dataDir, month.stamp()));
     if (!file.exists())
         return {month, {}};
     return {month, parseStatistics(file.readAll())};
 }
 
-QList<MonthStatistics> readAllMonthStatistics(const QString& appDir, const QList<StatisticsMonth>& months)
+QList<MonthStatistics> readAllMonthStatistics(const QString& dataDir, const QList<StatisticsMonth>& months)
 {
     QList<MonthStatistics> all;
     all.reserve(months.size());
     for (const StatisticsMonth& month : months)
-        all.append(readMonthStatistics(appDir, month));
+        all.append(readMonthStatistics(dataDir, month));
     return all;
 }
 

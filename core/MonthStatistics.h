@@ -30,11 +30,11 @@ QString tallyKey(const QString& keyword);
 // counts 0.
 QList<KeywordCount> parseStatistics(QByteArrayView contents);
 
-// The month's statistics file in appDir; a month without one has no keywords.
+// The month's statistics file in dataDir; a month without one has no keywords.
 // Throws AppError naming the file when it exists but cannot be read.
-MonthStatistics readMonthStatistics(const QString& appDir, StatisticsMonth month);
+MonthStatistics readMonthStatistics(const QString& dataDir, StatisticsMonth month);
 
 // readMonthStatistics for each month, in the given order.
-QList<MonthStatistics> readAllMonthStatistics(const QString& appDir, const QList<StatisticsMonth>& months);
+QList<MonthStatistics> readAllMonthStatistics(const QString& dataDir, const QList<StatisticsMonth>& months);
 
 }  // namespace sorvanta

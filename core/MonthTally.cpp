@@ -1,26 +1,12 @@
 #include "core/MonthTally.h"
 
-#include "core/KeywordFold.h"
+#include "core/AsciiFold.h"
+#include "core/StatisticsLine.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace sorvanta {
-
-namespace {
-
-quint64 foldedHash(QByteArrayView text)
-{
-    quint64 h = 0xcbf29ce484222325ULL;
-    for (const char c : text)
-        h = (h ^ quint8(foldAtoZ(c))) * 0x100000001b3ULL;
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    return h;
-}
-
-}  // namespace
 
 MonthTally::MonthTally(const ListOrder& order) : order_(order) {}
 
@@ -40,11 +26,12 @@ void MonthTally::recount(QByteArrayView log)
     const LogCounts counts = countLog(log, order_);
     const size_t n = counts.counts.size();
     spellings_ = counts.storage;
+    const char* const packedEnd = counts.storage.constData() + counts.storage.size();
     keywords_.assign(n, Keyword{});
     for (size_t k = 0; k < n; ++k) {
         const QByteArrayView packed = counts.packed[k];
         keywords_[k] = Keyword{counts.counts[k], packed.data() - counts.storage.constData(), packed.size(),
-                               foldedHash(packed)};
+                               foldedHash(packed, packedEnd)};
     }
     // One sort: ListOrder is a total order, so grouping its result by count,
     // keeping the order within a count, gives the statistics file's order.
@@ -78,7 +65,7 @@ std::optional<quint32> MonthTally::find(QByteArrayView line, quint64 hash) const
     const size_t mask = slots_.size() - 1;
     for (size_t at = hash & mask; slots_[at] != 0; at = (at + 1) & mask) {
         const quint32 id = slots_[at] - 1;
-        if (keywords_[id].hash == hash && sameKeyword(spelling(id), line))
+        if (keywords_[id].hash == hash && sameFolded(spelling(id), line))
             return id;
     }
     return std::nullopt;
@@ -177,7 +164,7 @@ void MonthTally::writeFile()
 {
     qsizetype bytes = 0;
     for (const Keyword& keyword : keywords_)
-        bytes += keyword.size + 26;
+        bytes += keyword.size + kStatisticsLineRoom;
     file_.resize(bytes);
     lineStarts_.resize(byCount_.size() + 1);
     char* const begin = file_.data();
@@ -202,13 +189,7 @@ void MonthTally::writeFile()
 
 char* MonthTally::writeLine(char* out, quint32 id) const
 {
-    out = writeCountField(out, keywords_[id].count);
-    *out++ = '|';
-    const QByteArrayView keyword = spelling(id);
-    out = std::copy(keyword.begin(), keyword.end(), out);
-    *out++ = '\r';
-    *out++ = '\n';
-    return out;
+    return writeStatisticsLine(out, keywords_[id].count, spelling(id));
 }
 
 void MonthTally::moveLine(size_t from, size_t to)
@@ -216,7 +197,7 @@ void MonthTally::moveLine(size_t from, size_t to)
     // The lines from+1 to `to` close the gap of the old line; the new one,
     // whose count field may have grown a digit, follows them.
     char line[64];
-    const qsizetype room = keywords_[byCount_[to]].size + 26;
+    const qsizetype room = keywords_[byCount_[to]].size + kStatisticsLineRoom;
     QByteArray longLine;
     char* const text = room <= qsizetype(sizeof line) ? line : (longLine.resize(room), longLine.data());
     const qsizetype size = writeLine(text, byCount_[to]) - text;
@@ -244,7 +225,7 @@ void MonthTally::moveLine(size_t from, size_t to)
 void MonthTally::insertLine(size_t at)
 {
     char line[64];
-    const qsizetype room = keywords_[byCount_[at]].size + 26;
+    const qsizetype room = keywords_[byCount_[at]].size + kStatisticsLineRoom;
     QByteArray longLine;
     char* const text = room <= qsizetype(sizeof line) ? line : (longLine.resize(room), longLine.data());
     const qsizetype size = writeLine(text, byCount_[at]) - text;

@@ -54,7 +54,7 @@ private:
     void addToSlots(quint32 id);
     std::vector<quint32> groupedByCount(const std::vector<quint32>& ids) const;
     void writeFile();
-    char* writeLine(char* out, quint32 id) const;  // room for the spelling and 26 bytes
+    char* writeLine(char* out, quint32 id) const;  // room for the spelling and kStatisticsLineRoom
     void moveLine(size_t from, size_t to);         // the line of byCount_[to], formerly at `from`
     void insertLine(size_t at);                    // the line of byCount_[at], new
     void respell(quint32 id, QByteArrayView line);

@@ -54,14 +54,14 @@ QString appDirOf(const QString& executablePath)
     return path.left(keep ? last + 1 : last);
 }
 
-QString keywordsFilePath(const QString& appDir, const QString& monthStamp)
+QString keywordsFilePath(const QString& dataDir, const QString& monthStamp)
 {
-    return appDir + QDir::separator() + QStringLiteral("keywords_") + monthStamp + QStringLiteral(".txt");
+    return dataDir + QDir::separator() + QStringLiteral("keywords_") + monthStamp + QStringLiteral(".txt");
 }
 
-QString mostSearchedFilePath(const QString& appDir, const QString& monthStamp)
+QString mostSearchedFilePath(const QString& dataDir, const QString& monthStamp)
 {
-    return appDir + QDir::separator() + QStringLiteral("most_searched_") + monthStamp + QStringLiteral(".txt");
+    return dataDir + QDir::separator() + QStringLiteral("most_searched_") + monthStamp + QStringLiteral(".txt");
 }
 
 }  // namespace sorvanta

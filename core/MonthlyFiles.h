@@ -21,8 +21,8 @@ QString MonthStamp(const DateSource& today);
 // unless it is the root ("/", "C:\").
 QString appDirOf(const QString& executablePath);
 
-// The two monthly paths beside the executable, e.g. <dir>/keywords_March_2007.txt.
-QString keywordsFilePath(const QString& appDir, const QString& monthStamp);
-QString mostSearchedFilePath(const QString& appDir, const QString& monthStamp);
+// The two monthly paths in the data directory, e.g. <dataDir>/keywords_March_2007.txt.
+QString keywordsFilePath(const QString& dataDir, const QString& monthStamp);
+QString mostSearchedFilePath(const QString& dataDir, const QString& monthStamp);
 
 }  // namespace sorvanta

@@ -48,10 +48,10 @@ std::optional<StatisticsMonth> parseMonthStamp(QStringView stamp)
     return std::nullopt;
 }
 
-QList<StatisticsMonth> availableMonths(const QString& appDir, StatisticsMonth current)
+QList<StatisticsMonth> availableMonths(const QString& dataDir, StatisticsMonth current)
 {
     QList<StatisticsMonth> months{current};
-    const QStringList names = QDir(appDir).entryList({kStatisticsPrefix + u'*' + kTextSuffix},
+    const QStringList names = QDir(dataDir).entryList({kStatisticsPrefix + u'*' + kTextSuffix},
                                                        QDir::Files | QDir::CaseSensitive);
     for (const QString& name : names) {
         const QStringView stamp = QStringView(name).sliced(kStatisticsPrefix.size()).chopped(kTextSuffix.size());

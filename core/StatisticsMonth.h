@@ -28,8 +28,8 @@ struct StatisticsMonth {
 // program would not have written (a lower-case name, a year with a leading zero).
 std::optional<StatisticsMonth> parseMonthStamp(QStringView stamp);
 
-// Every month with a statistics file in appDir, newest first; the current
+// Every month with a statistics file in dataDir, newest first; the current
 // month comes first even before its first search.
-QList<StatisticsMonth> availableMonths(const QString& appDir, StatisticsMonth current);
+QList<StatisticsMonth> availableMonths(const QString& dataDir, StatisticsMonth current);
 
 }  // namespace sorvanta

@@ -16,6 +16,7 @@
 #include "core/KeywordTally.h"
 #include "core/ListOrder.h"
 #include "core/MonthTally.h"
+#include "core/StatisticsLine.h"
 #include "core/StatisticsView.h"
 #include "core/TextLines.h"
 
@@ -250,7 +251,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(bar >= 0, "a statistics line has no |", line.toByteArray());
         check(parseCountField(line.first(bar)) == tally[i].count, "count read back differs", line.toByteArray());
         check(line.sliced(bar + 1) == tally[i].keyword, "keyword read back differs", line.toByteArray());
-        check(line == statisticsLine(tally[i]), "the file line differs from the entry's line", line.toByteArray());
+        check(line == statisticsLine(tally[i].count, tally[i].keyword), "the file line differs from the entry's line", line.toByteArray());
         check(StatisticsView::entryText(line) == QString::fromLocal8Bit(bytes(tally[i].keyword)),
               "the list shows another text than the keyword", line.toByteArray());
     }

@@ -1,5 +1,6 @@
 #include "core/KeywordTally.h"
 #include "core/ListOrder.h"
+#include "core/StatisticsLine.h"
 
 #include <QTest>
 

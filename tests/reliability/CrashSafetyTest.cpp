@@ -4,10 +4,10 @@
 // through a fixed set of versions without pause until it is killed.
 
 #include "FileTools.h"
-#include "core/KeywordTally.h"
 #include "core/ListOrder.h"
 #include "core/Settings.h"
 #include "core/StatisticsFile.h"
+#include "core/StatisticsLine.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,10 +6,10 @@
 #include "FileTools.h"
 #include "core/KeywordLog.h"
 #include "core/KeywordRecorder.h"
-#include "core/KeywordTally.h"
 #include "core/ListOrder.h"
 #include "core/SearchState.h"
 #include "core/Settings.h"
+#include "core/StatisticsLine.h"
 #include "core/StatisticsView.h"
 
 #include <QDir>
