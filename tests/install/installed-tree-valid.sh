@@ -19,9 +19,9 @@ plugin=$(find "$work/root" -name sorvanta_webengine.so)
 # Each of the program's libraries, resolved where the installed tree holds it.
 for file in "$work/root/usr/bin/Tamrin" "$plugin"; do
     for library in libsorvanta_core.so libsorvanta_platform.so; do
-        resolved=$(ldd "$file" | awk -v name="$library" '$1 == name { print $3 }')
-        [[ "$resolved" == "$(dirname "$plugin")/$library" ]] || {
-            echo "$(basename "$file") finds $library at '$resolved', not beside the plugin" >&2
+        resolved=$(ldd "$file" | awk -v name="$library" '$1 == name && $3 ~ /^\// { print $3 }')
+        [[ -n "$resolved" && "$(realpath "$resolved")" == "$(dirname "$plugin")/$library" ]] || {
+            echo "$(basename "$file") finds $library at '${resolved:-nowhere}', not beside the plugin" >&2
             exit 1
         }
     done

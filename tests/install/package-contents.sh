@@ -23,9 +23,9 @@ fi
 
 dpkg-deb -x "${deb[0]}" "$work/unpacked"
 for library in libsorvanta_core.so libsorvanta_platform.so; do
-    resolved=$(ldd "$work/unpacked/usr/bin/Tamrin" | awk -v name="$library" '$1 == name { print $3 }')
+    resolved=$(ldd "$work/unpacked/usr/bin/Tamrin" | awk -v name="$library" '$1 == name && $3 ~ /^\// { print $3 }')
     [[ "$resolved" == "$work/unpacked/"* ]] || {
-        echo "the packaged program finds $library at '$resolved', outside the package" >&2
+        echo "the packaged program finds $library at '${resolved:-nowhere}', outside the package" >&2
         exit 1
     }
 done
