@@ -24,7 +24,7 @@ finish() {
 trap finish EXIT
 
 mkdir -p "$work/app" "$work/home"
-cp "$program" "$work/app/Tamrin"
+copy_program "$program" "$work/app"
 printf '%s\r\n' '[Tamrin SETTINGS]' '#_tabs=1' 'tabs_bottom=0' 'tab_name_1=Local' \
     'tab_address_1=http://127.0.0.1:9/?q=TEST' > "$work/app/Tamrin.ini"
 desktop_session_start "$work"

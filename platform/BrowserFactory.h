@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlatformExport.h"
+
 #include <QtPlugin>
 
 class QWidget;
@@ -11,9 +13,10 @@ class WebView;
 
 // Makes the real browser. It lives in a plugin, so the program shows its window
 // before the web engine's libraries are loaded.
-class BrowserFactory {
+class SORVANTA_PLATFORM_EXPORT BrowserFactory {
 public:
-    virtual ~BrowserFactory() = default;
+    // Out of line, so this library holds the type's one vtable and typeinfo.
+    virtual ~BrowserFactory();
 
     // A browser whose engine starts at once, inside the parent.
     virtual WebView* createBrowser(UserDialogs& dialogs, QWidget* parent) = 0;

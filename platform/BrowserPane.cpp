@@ -36,7 +36,7 @@ constexpr int LoadLineHeight = 3;
 }
 
 BrowserPane::BrowserPane(UserDialogs& dialogs, QWidget* parent)
-    : QWidget(parent),
+    : WebView(parent),
       certificates_(std::make_unique<SiteQuestions>(dialogs, *this)),
       permissions_(std::make_unique<SiteQuestions>(dialogs, *this)),
       profile_(new QWebEngineProfile(QStringLiteral("Sorvanta"), this)),
@@ -116,12 +116,12 @@ BrowserPane::~BrowserPane()
     delete view_;
 }
 
-const QList<PageSearchEngine>& BrowserPane::searchEngines() const
+QList<PageSearchEngine> BrowserPane::pageSearchEngines() const
 {
     return searchEngines_->engines();
 }
 
-void BrowserPane::fetchDescription(const QUrl& address, WebView::DescriptionHandler done)
+void BrowserPane::fetchDescription(const QUrl& address, DescriptionHandler done)
 {
     searchEngines_->fetch(address, std::move(done));
 }
@@ -230,38 +230,48 @@ bool BrowserPane::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return WebView::eventFilter(watched, event);
 }
 
 void BrowserPane::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    WebView::resizeEvent(event);
     loadLine_->setGeometry(0, 0, width(), LoadLineHeight);
 }
 
-void BrowserPane::navigate(const QString& address)
+void BrowserPane::Navigate(const QString& address)
 {
     view_->setUrl(QUrl::fromUserInput(address));
 }
 
-void BrowserPane::back()
+void BrowserPane::GoBack()
 {
     view_->back();
 }
 
-void BrowserPane::forward()
+void BrowserPane::GoForward()
 {
     view_->forward();
 }
 
-void BrowserPane::reload()
+void BrowserPane::Refresh()
 {
     view_->reload();
 }
 
-void BrowserPane::stop()
+void BrowserPane::Stop()
 {
     view_->stop();
+}
+
+void BrowserPane::setSearchEngineName(const QString& caption)
+{
+    engineName_ = caption;
+}
+
+bool BrowserPane::isLoading() const
+{
+    return loading_;
 }
 
 bool BrowserPane::dismissOverlay()

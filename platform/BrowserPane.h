@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QPointer>
-#include <QWidget>
 
 #include <memory>
 
@@ -28,28 +27,23 @@ class UserDialogs;
 // (status bubble, load line, find bar, download notice) and handles for it
 // (new windows, full screen, downloads, zoom, the page menu). Its profile
 // keeps cookies and site data on disk, so logins and consent choices survive
-// a restart.
-class BrowserPane : public QWidget {
+// a restart. Its engine starts with it.
+class BrowserPane : public WebView {
     Q_OBJECT
 public:
     BrowserPane(UserDialogs& dialogs, QWidget* parent);
     ~BrowserPane() override;
 
-    void navigate(const QString& address);
-    void back();
-    void forward();
-    void reload();
-    void stop();
-    void setSearchEngineName(const QString& caption) { engineName_ = caption; }
-    bool dismissOverlay();
-    bool isLoading() const { return loading_; }
-    const QList<PageSearchEngine>& searchEngines() const;
-    void fetchDescription(const QUrl& address, WebView::DescriptionHandler done);
-
-signals:
-    void searchRequested(const QString& text);
-    void openLinkExternally(const QString& address);
-    void addSearchEngineRequested(const sorvanta::PageSearchEngine& engine);
+    void Navigate(const QString& address) override;
+    void GoBack() override;
+    void GoForward() override;
+    void Refresh() override;
+    void Stop() override;
+    void setSearchEngineName(const QString& caption) override;
+    bool dismissOverlay() override;
+    bool isLoading() const override;
+    QList<PageSearchEngine> pageSearchEngines() const override;
+    void fetchDescription(const QUrl& address, DescriptionHandler done) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

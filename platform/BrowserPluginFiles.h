@@ -5,8 +5,8 @@
 namespace sorvanta {
 
 // Where the browser plugin may be, in the order to try: beside the program (its
-// build tree), where an installation puts it, then where it was built, for a
-// copy of the program run from elsewhere.
+// build tree, or a portable copy), then where an installation puts it, relative
+// to the program, wherever the installed tree was moved.
 QStringList browserPluginFiles();
 
 }  // namespace sorvanta

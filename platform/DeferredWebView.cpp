@@ -40,6 +40,7 @@ void DeferredWebView::startEngine()
         return;
     }
     engine_->setSearchEngineName(engineName_);
+    // The window connected to this view before the engine existed: one forward keeps those connections.
     connect(engine_, &WebView::searchRequested, this, &WebView::searchRequested);
     connect(engine_, &WebView::openLinkExternally, this, &WebView::openLinkExternally);
     connect(engine_, &WebView::addSearchEngineRequested, this, &WebView::addSearchEngineRequested);

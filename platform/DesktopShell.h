@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/PlatformExport.h"
+
 #include <QString>
 
 namespace sorvanta {
 
 // Programs and pages started through the desktop. Every start is
 // fire-and-forget: a failure is silent, as the user expects of a launcher.
-class DesktopShell {
+class SORVANTA_PLATFORM_EXPORT DesktopShell {
 public:
     virtual ~DesktopShell() = default;
 

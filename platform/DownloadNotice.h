@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlatformExport.h"
+
 #include <QFrame>
 
 class QLabel;
@@ -10,7 +12,7 @@ namespace sorvanta {
 // The strip under the page about the latest download: how far it is, with a
 // button that cancels it; then where it went, with a button that opens its
 // folder, or why it failed.
-class DownloadNotice : public QFrame {
+class SORVANTA_PLATFORM_EXPORT DownloadNotice : public QFrame {
     Q_OBJECT
 public:
     explicit DownloadNotice(QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlatformExport.h"
+
 #include <QFrame>
 
 class QLabel;
@@ -10,7 +12,7 @@ namespace sorvanta {
 // The find bar over the top of the page: a field, the match count and a close
 // button. Typing searches forward; Enter and F3 go to the next match,
 // Shift+Enter and Shift+F3 to the previous one; Esc closes it.
-class FindBar : public QFrame {
+class SORVANTA_PLATFORM_EXPORT FindBar : public QFrame {
     Q_OBJECT
 public:
     explicit FindBar(QWidget& area);

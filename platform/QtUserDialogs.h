@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/PlatformExport.h"
 #include "platform/UserDialogs.h"
 
 namespace sorvanta {
 
 // The program's message boxes as real modal Qt message boxes.
-class QtUserDialogs : public UserDialogs {
+class SORVANTA_PLATFORM_EXPORT QtUserDialogs : public UserDialogs {
 public:
     void information(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;

@@ -5,14 +5,22 @@
 #include <QOpenGLWidget>
 #include <QSurfaceFormat>
 #include <QThread>
-
-QT_BEGIN_NAMESPACE
-// Qt Gui's setter of the context behind QOpenGLContext::globalShareContext(),
-// the one it calls itself for Qt::AA_ShareOpenGLContexts.
-Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
-QT_END_NAMESPACE
+#include <QtGui/private/qopenglcontext_p.h>
 
 namespace sorvanta {
+
+namespace {
+
+QOpenGLContext* makeContext()
+{
+    auto* context = new QOpenGLContext;
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    // Where OpenGL does not run, Qt shares the context that failed to be made; so do we.
+    context->create();
+    return context;
+}
+
+}  // namespace
 
 SharedGlContext::SharedGlContext()
 {
@@ -21,11 +29,13 @@ SharedGlContext::SharedGlContext()
         // threads at once: the first use is here, on this thread.
         const QOpenGLWidget firstUse;
     }
+    if (!QOpenGLContext::supportsThreadedOpenGL()) {
+        // Here, as Qt::AA_ShareOpenGLContexts does: that is set before the QApplication exists, before this can be asked.
+        context_ = makeContext();
+        return;
+    }
     maker_ = std::thread([this, owner = QThread::currentThread()] {
-        auto* context = new QOpenGLContext;
-        context->setFormat(QSurfaceFormat::defaultFormat());
-        // Where OpenGL does not run, Qt shares the context that failed to be made; so do we.
-        context->create();
+        QOpenGLContext* context = makeContext();
         context->moveToThread(owner);
         context_ = context;
     });
@@ -33,19 +43,21 @@ SharedGlContext::SharedGlContext()
 
 SharedGlContext::~SharedGlContext()
 {
-    if (maker_.joinable()) {
+    if (maker_.joinable())
         maker_.join();
+    if (!installed_)
         delete context_;
-    }
 }
 
 void SharedGlContext::install(QWidget& window)
 {
-    if (maker_.joinable()) {
-        maker_.join();
+    if (!installed_) {
+        if (maker_.joinable())
+            maker_.join();
         // The application outlives the browser, which draws with this context to the end.
         context_->setParent(QCoreApplication::instance());
         qt_gl_set_global_share_context(context_);
+        installed_ = true;
     }
     // Without OpenGL the browser draws without it, into the window as it is.
     if (context_->isValid())

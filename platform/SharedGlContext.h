@@ -8,9 +8,10 @@ class QWidget;
 namespace sorvanta {
 
 // The OpenGL context that the program's windows share with the browser, the
-// one Qt::AA_ShareOpenGLContexts would make, but made on a thread of its own:
-// loading the graphics driver takes longer than building the window, so the
-// two overlap. Create it right after the QApplication.
+// one Qt::AA_ShareOpenGLContexts would make, but made on a thread of its own
+// where the platform allows OpenGL there: loading the graphics driver takes
+// longer than building the window, so the two overlap. Create it right after
+// the QApplication.
 class SharedGlContext {
 public:
     SharedGlContext();
@@ -27,6 +28,7 @@ public:
 private:
     QOpenGLContext* context_ = nullptr;
     std::thread maker_;
+    bool installed_ = false;
 };
 
 }  // namespace sorvanta

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlatformExport.h"
+
 #include <QHash>
 #include <QString>
 
@@ -14,7 +16,7 @@ class UserDialogs;
 // Yes/No questions a site raises (a bad certificate, a permission), asked
 // once per key and answered from memory until the program ends. A question
 // asked again while its box is open waits for that box's answer.
-class SiteQuestions {
+class SORVANTA_PLATFORM_EXPORT SiteQuestions {
 public:
     SiteQuestions(UserDialogs& dialogs, QWidget& parent) : dialogs_(dialogs), parent_(parent) {}
 

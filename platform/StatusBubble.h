@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlatformExport.h"
+
 #include <QLabel>
 #include <QTimer>
 
@@ -9,7 +11,7 @@ namespace sorvanta {
 // link under the pointer, else a passing message (zoom, a download's
 // progress), else "Loading…" with the percentage. It floats over its parent
 // and takes no room from the layout nor any click.
-class StatusBubble : public QLabel {
+class SORVANTA_PLATFORM_EXPORT StatusBubble : public QLabel {
     Q_OBJECT
 public:
     explicit StatusBubble(QWidget& area);

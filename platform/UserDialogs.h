@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlatformExport.h"
+
 #include <QString>
 
 class QWidget;
@@ -7,9 +9,10 @@ class QWidget;
 namespace sorvanta {
 
 // The program's modal message boxes, behind a seam so tests answer them.
-class UserDialogs {
+class SORVANTA_PLATFORM_EXPORT UserDialogs {
 public:
-    virtual ~UserDialogs() = default;
+    // Out of line, so this library holds the type's one vtable and typeinfo.
+    virtual ~UserDialogs();
 
     // "Information" box with one OK button.
     virtual void information(QWidget* parent, const QString& text) = 0;

@@ -1,6 +1,6 @@
 #include "platform/WebEnginePlugin.h"
 
-#include "platform/WebEngineWebView.h"
+#include "platform/BrowserPane.h"
 
 #include <QOpenGLContext>
 #include <QQuickWindow>
@@ -15,7 +15,7 @@ WebView* WebEnginePlugin::createBrowser(UserDialogs& dialogs, QWidget* parent)
     const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
     if (shared == nullptr || !shared->isValid())
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    return new WebEngineWebView(dialogs, parent);
+    return new BrowserPane(dialogs, parent);
 }
 
 }  // namespace sorvanta

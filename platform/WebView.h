@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlatformExport.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -22,7 +24,7 @@ struct PageSearchEngine {
 // navigation commands go in, with the search engines of the page it shows;
 // what the user asks of the page's own menu comes out as signals. Links
 // followed inside a page stay the browser's business.
-class WebView : public QWidget {
+class SORVANTA_PLATFORM_EXPORT WebView : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;

@@ -36,7 +36,7 @@ step() { echo "-- $*"; }
 
 mkdir -p "$work/app" "$work/home/config" "$work/home/Incoming"
 chmod 700 "$work/home"
-cp "$program" "$work/app/Tamrin"
+copy_program "$program" "$work/app"
 # The desktop's download folder, as the user's own settings name it.
 echo 'XDG_DOWNLOAD_DIR="$HOME/Incoming"' > "$work/home/config/user-dirs.dirs"
 head -c 300000 /dev/urandom > "$work/served.bin"

@@ -5,6 +5,7 @@
 #   desktop_session_start <work dir>   # exports DISPLAY, waits until the WM runs
 #   desktop_session_stop               # ends both processes
 #   desktop_end_process <pid>          # ends a process the caller started
+#   copy_program <built program> <dir>  # a portable copy of the program in dir
 #   run_in_private_home <work dir> <program> [args...]
 #                                      # execs the program there, with a home of its own
 #   wait_for_main_window <pid>         # sets window once the main window is up
@@ -78,6 +79,16 @@ desktop_test_finish() {
         done
     fi
     rm -rf "$work"
+}
+
+# Copies the built program with what it runs with, which the build puts beside
+# it: the browser plugin and the program's shared libraries.
+copy_program() {
+    local built=$1 dir=$2
+    local from
+    from=$(dirname "$built")
+    cp "$built" "$dir/Tamrin"
+    cp "$from/sorvanta_webengine.so" "$from"/libsorvanta_*.so "$dir/"
 }
 
 # Execs a program in the work directory with a home of its own under it, so a

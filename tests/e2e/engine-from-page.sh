@@ -22,7 +22,7 @@ trap finish EXIT
 
 mkdir -p "$work/app" "$work/site"
 mkdir -m 700 "$work/home"
-cp "$program" "$work/app/Tamrin"
+copy_program "$program" "$work/app"
 
 cat > "$work/site/results.html" <<'PAGE'
 <html><head><title>Local results</title>

@@ -19,10 +19,10 @@ failure_logs=("program output=$work/program.log" "requests=$work/requests.log")
 finish() { desktop_test_finish $? "$work" "$program_pid" "$recorder_pid"; }
 trap finish EXIT
 
-# The program alone in a fresh directory, its files go beside it.
+# A copy of the program in a fresh directory, its files go beside it.
 mkdir -p "$work/app"
 mkdir -m 700 "$work/home"
-cp "$program" "$work/app/Tamrin"
+copy_program "$program" "$work/app"
 
 "$recorder" "$work/requests.log" > "$work/port" &
 recorder_pid=$!

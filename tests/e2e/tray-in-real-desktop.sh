@@ -112,7 +112,7 @@ settle() { sleep 1.5; }
 
 # --- The program under another name, with "Tamrin" beside it ----------------
 mkdir -p "$work/app" "$work/home"
-cp "$program" "$work/app/Tamrin"
+copy_program "$program" "$work/app"
 cp "$program" "$work/app/renamed-copy"
 # Each file reads the settings named after it.
 settings_file="$work/app/renamed-copy.ini"

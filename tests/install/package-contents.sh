@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it holds exactly the files that
-# `cmake --install` puts in place, and that it depends on the Qt libraries
-# the program links.
+# `cmake --install` puts in place, that its program finds the program's own
+# libraries in the package, and that it depends on the Qt libraries the
+# program links.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -19,6 +20,15 @@ if ! diff -u "$work/installed" "$work/packaged"; then
     echo "the package's files differ from the installed files (- installed, + packaged)" >&2
     exit 1
 fi
+
+dpkg-deb -x "${deb[0]}" "$work/unpacked"
+for library in libsorvanta_core.so libsorvanta_platform.so; do
+    resolved=$(ldd "$work/unpacked/usr/bin/Tamrin" | awk -v name="$library" '$1 == name && $3 ~ /^\// { print $3 }')
+    [[ "$resolved" == "$work/unpacked/"* ]] || {
+        echo "the packaged program finds $library at '${resolved:-nowhere}', outside the package" >&2
+        exit 1
+    }
+done
 
 depends=$(dpkg-deb --info "${deb[0]}" | sed -n 's/^ Depends: //p')
 echo "Depends: $depends"

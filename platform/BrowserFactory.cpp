@@ -1,0 +1,7 @@
+#include "platform/BrowserFactory.h"
+
+namespace sorvanta {
+
+BrowserFactory::~BrowserFactory() = default;
+
+}  // namespace sorvanta

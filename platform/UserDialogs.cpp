@@ -1,0 +1,7 @@
+#include "platform/UserDialogs.h"
+
+namespace sorvanta {
+
+UserDialogs::~UserDialogs() = default;
+
+}  // namespace sorvanta
