@@ -1,5 +1,6 @@
 #include "platform/BrowserPluginFiles.h"
 #include "platform/DeferredWebView.h"
+#include "platform/EndSignals.h"
 #include "platform/QtDesktopShell.h"
 #include "platform/QtUserDialogs.h"
 #include "platform/SharedGlContext.h"
@@ -33,6 +34,9 @@ int main(int argc, char* argv[])
 
     sorvanta::TForm1 window(services);
     glContext.install(window);
+    // A logout or `kill` ends the program as Exit does, saving the settings.
+    sorvanta::EndSignals endSignals;
+    QObject::connect(&endSignals, &sorvanta::EndSignals::endRequested, &window, &sorvanta::TForm1::exitProgram);
     window.show();
     return app.exec();
 }

@@ -21,4 +21,13 @@ void labelLeftOf(QWidget& edit, const QString& text, int gap, int minimumWidth, 
     edit.setAccessibleName(text);
 }
 
+void placeGrowingLeft(QWidget& control, const QRect& classic, int rightLimit)
+{
+    const QSize needs = control.sizeHint();
+    const int width = std::max(classic.width(), needs.width());
+    const int height = std::max(classic.height(), needs.height());
+    control.setGeometry(std::min(classic.x(), rightLimit - width), classic.y() + (classic.height() - height) / 2, width,
+                        height);
+}
+
 }  // namespace sorvanta

@@ -41,8 +41,6 @@
 #include <QSessionManager>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace sorvanta {
 
 namespace {
@@ -159,11 +157,7 @@ void TForm1::buildKeywordPanel()
 
     CB_TabBarPosition = new QCheckBox(QStringLiteral("Tab Bar Position = Bottom"), Panel1);
     CB_TabBarPosition->setObjectName(QStringLiteral("CB_TabBarPosition"));
-    // A wider desktop font widens the box leftward rather than cutting its caption.
-    const QSize boxNeeds = CB_TabBarPosition->sizeHint();
-    const int boxWidth = std::max(161, boxNeeds.width());
-    const int boxHeight = std::max(17, boxNeeds.height());
-    CB_TabBarPosition->setGeometry(std::min(616, 777 - boxWidth), 10 + (17 - boxHeight) / 2, boxWidth, boxHeight);
+    placeGrowingLeft(*CB_TabBarPosition, QRect(616, 10, 161, 17), 777);
 
     Suggestions = new KeywordSuggester(*LE_KeywordsSearch, state_, currentMonth_, *services_.dialogs);
     boundary_.connect(Suggestions, &KeywordSuggester::suggestionClicked, this, &TForm1::Button_SearchClick);
@@ -499,8 +493,13 @@ void TForm1::NewApplication2Click()
 
 void TForm1::Exit2Click()
 {
-    // Through the close, so the settings are saved; a failed save keeps the program running.
-    // The explicit quit also ends a program whose window is hidden in the tray.
+    exitProgram();
+}
+
+void TForm1::exitProgram()
+{
+    // Through the close, so the settings are saved; the explicit quit also
+    // ends a program whose window is hidden in the tray.
     if (close())
         QCoreApplication::quit();
 }

@@ -75,6 +75,8 @@ public:
     void ShowKeywordList();
     void UpdateNavButtons();
     void ApplyTabBarPosition();
+    // Exit's way out: the settings are saved first; a failed save keeps the program running.
+    void exitProgram();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
