@@ -321,6 +321,16 @@ void IniFile::write(QByteArrayView section, QByteArrayView key, QByteArrayView v
     lines_.insert(after + 1, {key.toByteArray() + '=' + newValue, kLineEnd.toByteArray()});
 }
 
+void IniFile::remove(QByteArrayView section, QByteArrayView key)
+{
+    for (Span span = findSection(section); span.header >= 0; --span.end) {
+        const qsizetype at = findKey(span, key);
+        if (at < 0)
+            return;
+        lines_.removeAt(at);
+    }
+}
+
 QByteArray IniFile::contents() const
 {
     QByteArray text = byteOrderMark_;

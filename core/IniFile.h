@@ -40,6 +40,8 @@ public:
     // written as blanks so no value can add a key, and a value that is itself
     // quoted gets one more pair of quotes, so it reads back as written.
     void write(QByteArrayView section, QByteArrayView key, QByteArrayView value);
+    // Removes every line of the key in the section; nothing else moves.
+    void remove(QByteArrayView section, QByteArrayView key);
 
     QByteArray contents() const;
 

@@ -27,6 +27,11 @@ QByteArray tabAddressKey(int number)
     return "tab_address_" + QByteArray::number(number);
 }
 
+QByteArray tabKeywordKey(int number)
+{
+    return "tab_keyword_" + QByteArray::number(number);
+}
+
 TabSettings settingsFrom(const IniFile& ini)
 {
     TabSettings settings;
@@ -34,7 +39,8 @@ TabSettings settingsFrom(const IniFile& ini)
     settings.tabsBottom = ini.readBool(kSection, kTabsBottomKey, false);
     for (int number = 1; number <= settings.savedTabCount; ++number) {
         settings.tabs.append({textFromBytes(ini.readString(kSection, tabNameKey(number))),
-                              textFromBytes(ini.readString(kSection, tabAddressKey(number)))});
+                              textFromBytes(ini.readString(kSection, tabAddressKey(number))),
+                              textFromBytes(ini.readString(kSection, tabKeywordKey(number)))});
     }
     return settings;
 }
@@ -48,6 +54,11 @@ void writeSettings(IniFile& ini, const TabSettings& settings)
         const TabEntry& tab = settings.tabs[number - 1];
         ini.write(kSection, tabNameKey(number), bytesFromText(tab.caption));
         ini.write(kSection, tabAddressKey(number), bytesFromText(tab.address));
+        // Files without keywords stay as they were; a stale one must not name another tab.
+        if (tab.keyword.isEmpty())
+            ini.remove(kSection, tabKeywordKey(number));
+        else
+            ini.write(kSection, tabKeywordKey(number), bytesFromText(tab.keyword));
     }
 }
 

@@ -10,6 +10,7 @@ namespace sorvanta {
 struct TabEntry {
     QString caption;
     QString address;
+    QString keyword = {};  // picks the engine in the keyword field; empty for none
     bool operator==(const TabEntry&) const = default;
 };
 
@@ -32,8 +33,9 @@ TabSettings loadSettings(const QString& path);
 // "#_tabs" in the settings section.
 std::optional<TabSettings> parseSettings(const QByteArray& contents);
 
-// Writes "#_tabs", "tabs_bottom" and each tab's name and address into the file,
-// keeping every other line, in one atomic replace. Throws AppError
+// Writes "#_tabs", "tabs_bottom" and each tab's name, address and keyword
+// (a tab without one has no keyword key) into the file, keeping every other
+// line, in one atomic replace. Throws AppError
 // "Unable to write to <path>" with the system's reason.
 void saveSettings(const QString& path, const TabSettings& settings);
 

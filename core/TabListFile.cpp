@@ -1,6 +1,7 @@
 #include "core/TabListFile.h"
 
 #include "core/AppError.h"
+#include "core/EngineKeywords.h"
 #include "core/OpenSearchDescription.h"
 #include "core/SearchState.h"
 #include "core/WholeFile.h"
@@ -47,18 +48,25 @@ QList<TabEntry> readTabList(const QString& path)
     return settings->tabs;
 }
 
-ImportPlan planImport(const QStringList& addressesOnBar, const QList<TabEntry>& offered)
+ImportPlan planImport(const QStringList& addressesOnBar, const QList<TabEntry>& offered,
+                      const QStringList& keywordsOnBar)
 {
     ImportPlan plan;
     QStringList known = addressesOnBar;
-    for (const TabEntry& tab : offered) {
+    QStringList keywords = keywordsOnBar;
+    for (TabEntry tab : offered) {
         if (known.contains(tab.address)) {
             ++plan.alreadyOnBar;
         } else if (known.size() >= kMaxTabs) {
             ++plan.noRoom;
         } else {
+            if (!isValidEngineKeyword(tab.keyword) || tabWithKeyword(keywords, tab.keyword) >= 0) {
+                tab.keyword.clear();
+                ++plan.keywordsDropped;
+            }
             plan.added.append(tab);
             known.append(tab.address);
+            keywords.append(tab.keyword);
         }
     }
     return plan;
@@ -71,6 +79,10 @@ QString importSummary(const ImportPlan& plan)
         text += QStringLiteral(", %1 skipped (already on the bar)").arg(plan.alreadyOnBar);
     if (plan.noRoom > 0)
         text += QStringLiteral(", %1 skipped (the bar holds %2 tabs at most)").arg(plan.noRoom).arg(kMaxTabs);
+    if (plan.keywordsDropped > 0)
+        text += QStringLiteral("; %1 kept without %2 (used by another tab, or not one word)")
+                    .arg(counted(plan.keywordsDropped, "engine", "engines"),
+                         plan.keywordsDropped == 1 ? QStringLiteral("its keyword") : QStringLiteral("their keywords"));
     return text + u'.';
 }
 

@@ -9,12 +9,13 @@ TabTable::TabTable(SearchState& state)
 {
 }
 
-int TabTable::append(const QString& caption, const QString& address)
+int TabTable::append(const QString& caption, const QString& address, const QString& keyword)
 {
     if (isFull())
         return -1;
     const int position = TabCount();
     captions_.append(caption);
+    keywords_.append(keyword);
     state_.TabAddresses[position] = address;
     // The bar selects the first tab added to an empty bar.
     if (position == 0)
@@ -22,11 +23,12 @@ int TabTable::append(const QString& caption, const QString& address)
     return position;
 }
 
-void TabTable::change(int index, const QString& caption, const QString& address)
+void TabTable::change(int index, const QString& caption, const QString& address, const QString& keyword)
 {
     if (index < 0 || index >= TabCount())
         return;
     captions_[index] = caption;
+    keywords_[index] = keyword;
     state_.TabAddresses[index] = address;
 }
 
@@ -35,6 +37,7 @@ void TabTable::move(int from, int to)
     if (from < 0 || from >= TabCount() || to < 0 || to >= TabCount() || from == to)
         return;
     captions_.move(from, to);
+    keywords_.move(from, to);
     auto& addresses = state_.TabAddresses;
     if (from < to)
         std::rotate(addresses.begin() + from, addresses.begin() + from + 1, addresses.begin() + to + 1);
@@ -56,6 +59,7 @@ void TabTable::close(int index, int selectedAfter)
         return;
     const int last = TabCount() - 1;
     captions_.removeAt(index);
+    keywords_.removeAt(index);
     auto& addresses = state_.TabAddresses;
     std::rotate(addresses.begin() + index, addresses.begin() + index + 1, addresses.begin() + last + 1);
     addresses[last].clear();
@@ -83,6 +87,11 @@ QString TabTable::address(int index) const
     if (index < 0 || index >= TabCount())
         return {};
     return state_.TabAddresses[index];
+}
+
+TabEntry TabTable::entry(int index) const
+{
+    return {caption(index), address(index), keywords_.value(index)};
 }
 
 QString TabTable::currentAddress() const

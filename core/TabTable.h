@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SearchState.h"
+#include "core/Settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,10 +20,10 @@ public:
 
     // Appends a tab at the right end and returns its position, or -1 when the
     // table is full. The first tab of an empty table becomes CurrentTab.
-    int append(const QString& caption, const QString& address);
+    int append(const QString& caption, const QString& address, const QString& keyword = {});
 
-    // Gives the tab at `index` a new caption and address, in place.
-    void change(int index, const QString& caption, const QString& address);
+    // Gives the tab at `index` a new caption, address and keyword, in place.
+    void change(int index, const QString& caption, const QString& address, const QString& keyword = {});
 
     // The bar moved the tab at `from` to `to`; the tabs between shift by one.
     void move(int from, int to);
@@ -36,6 +37,9 @@ public:
 
     QString caption(int index) const;
     QString address(int index) const;  // empty outside the table
+    TabEntry entry(int index) const;
+    // Every tab's keyword in bar order, empty for a tab without one.
+    const QStringList& keywords() const { return keywords_; }
 
     // Address template of CurrentTab, empty when there is no such tab.
     QString currentAddress() const;
@@ -43,6 +47,7 @@ public:
 private:
     SearchState& state_;
     QStringList captions_;
+    QStringList keywords_;
 };
 
 }  // namespace sorvanta

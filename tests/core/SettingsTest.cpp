@@ -24,6 +24,8 @@ private slots:
     void savesBytes_data();
     void savesBytes();
     void roundTrip();
+    void keywords_data();
+    void keywords();
     void keepsBytesOfOtherEncodings_data();
     void keepsBytesOfOtherEncodings();
     void saveFailureNamesPath();
@@ -201,6 +203,43 @@ void SettingsTest::roundTrip()
     expected.tabs.resize(30);
     expected.savedTabCount = 30;
     QCOMPARE(loadSettings(path), expected);
+}
+
+void SettingsTest::keywords_data()
+{
+    QTest::addColumn<QByteArray>("before");    // empty: no file
+    QTest::addColumn<QStringList>("keywords");  // of tabs N1, N2, ... with addresses A1, A2, ...
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("beside the tab's name and address")
+        << QByteArray() << QStringList{"w", ""}
+        << QByteArray("[Tamrin SETTINGS]\r\n#_tabs=2\r\ntabs_bottom=0\r\ntab_name_1=N1\r\ntab_address_1=A1\r\n"
+                      "tab_keyword_1=w\r\ntab_name_2=N2\r\ntab_address_2=A2\r\n");
+    QTest::newRow("a tab that lost its keyword loses the key")
+        << QByteArray("[Tamrin SETTINGS]\n#_tabs=2\ntab_name_1=a\ntab_address_1=b\ntab_keyword_1=old\n; note\n")
+        << QStringList{"", "n"}
+        << QByteArray("[Tamrin SETTINGS]\n#_tabs=2\ntab_name_1=N1\ntab_address_1=A1\ntabs_bottom=0\r\n"
+                      "tab_name_2=N2\r\ntab_address_2=A2\r\ntab_keyword_2=n\r\n; note\n");
+    QTest::newRow("non-ASCII keyword") << QByteArray() << QStringList{"ü"}
+                                       << QByteArray("[Tamrin SETTINGS]\r\n#_tabs=1\r\ntabs_bottom=0\r\n"
+                                                     "tab_name_1=N1\r\ntab_address_1=A1\r\ntab_keyword_1=\xC3\xBC\r\n");
+}
+
+void SettingsTest::keywords()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QStringList, keywords);
+    QFETCH(QByteArray, after);
+
+    const QTemporaryDir dir;
+    const QString path = before.isEmpty() ? dir.filePath(QStringLiteral("Tamrin.ini")) : writeFile(dir, before);
+    TabSettings settings;
+    for (int n = 1; n <= keywords.size(); ++n)
+        settings.tabs.append({QStringLiteral("N%1").arg(n), QStringLiteral("A%1").arg(n), keywords[n - 1]});
+    saveSettings(path, settings);
+
+    QCOMPARE(readBytes(path), after);
+    QCOMPARE(loadSettings(path).tabs, settings.tabs);
 }
 
 static QByteArray withThirdTab(QByteArray contents)

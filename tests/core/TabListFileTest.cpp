@@ -34,6 +34,22 @@ TabList engines(int from, int to)
     return tabs;
 }
 
+// The tabs with these keywords, in order.
+TabList withKeywords(TabList tabs, const QStringList& keywords)
+{
+    for (qsizetype i = 0; i < tabs.size(); ++i)
+        tabs[i].keyword = keywords.value(i);
+    return tabs;
+}
+
+QStringList keywordsOf(const TabList& tabs)
+{
+    QStringList list;
+    for (const TabEntry& tab : tabs)
+        list << tab.keyword;
+    return list;
+}
+
 QStringList addresses(const TabList& tabs)
 {
     QStringList list;
@@ -62,6 +78,18 @@ void TabListFileTest::plansImport_data()
                                     << "2 tabs added, 2 skipped (already on the bar), "
                                        "3 skipped (the bar holds 30 tabs at most).";
     QTest::newRow("nothing offered") << engines(1, 1) << TabList{} << TabList{} << "0 tabs added.";
+    QTest::newRow("keyword kept") << withKeywords(engines(1, 1), {"a"}) << withKeywords(engines(2, 2), {"b"})
+                                  << withKeywords(engines(2, 2), {"b"}) << "1 tab added.";
+    QTest::newRow("keyword of a tab on the bar, other case")
+        << withKeywords(engines(1, 1), {"w"}) << withKeywords(engines(2, 3), {"W", "x"})
+        << withKeywords(engines(2, 3), {"", "x"})
+        << "2 tabs added; 1 engine kept without its keyword (used by another tab, or not one word).";
+    QTest::newRow("keyword twice in the file")
+        << TabList{} << withKeywords(engines(1, 3), {"w", "w", "w"}) << withKeywords(engines(1, 3), {"w"})
+        << "3 tabs added; 2 engines kept without their keywords (used by another tab, or not one word).";
+    QTest::newRow("not one word") << TabList{} << withKeywords(engines(1, 1), {"a b"}) << engines(1, 1)
+                                  << "1 tab added; 1 engine kept without its keyword (used by another tab, or not one "
+                                     "word).";
 }
 
 void TabListFileTest::plansImport()
@@ -70,7 +98,7 @@ void TabListFileTest::plansImport()
     QFETCH(TabList, offered);
     QFETCH(TabList, added);
     QFETCH(QString, summary);
-    const ImportPlan plan = planImport(addresses(onBar), offered);
+    const ImportPlan plan = planImport(addresses(onBar), offered, keywordsOf(onBar));
     QCOMPARE(plan.added, added);
     QCOMPARE(importSummary(plan), summary);
 }
