@@ -75,7 +75,7 @@ void EngineListActions::editTab()
     const QList<TabEntry> tabs = tabs_.tabEntries();
     if (index < 0 || index >= tabs.size())
         return;
-    if (const auto changed = Form_EditTab->edit(tabs[index]))
+    if (const auto changed = Form_EditTab->edit(index, tabs[index]))
         tabs_.changeTab(index, *changed);
 }
 
@@ -117,11 +117,14 @@ void EngineListActions::importTabs()
     if (path.isEmpty())
         return;
     QStringList onBar;
-    for (const TabEntry& tab : tabs_.tabEntries())
+    QStringList keywords;
+    for (const TabEntry& tab : tabs_.tabEntries()) {
         onBar << tab.address;
-    const ImportPlan plan = planImport(onBar, readTabList(path));
+        keywords << tab.keyword;
+    }
+    const ImportPlan plan = planImport(onBar, readTabList(path), keywords);
     for (const TabEntry& tab : plan.added)
-        tabs_.appendTab(tab.caption, tab.address);
+        tabs_.appendTab(tab);
     dialogs_.information(&window_, importSummary(plan));
 }
 

@@ -39,14 +39,18 @@ QString shownCaption(QString caption)
 
 }  // namespace
 
-int SearchTabBar::appendTab(const QString& caption)
+int SearchTabBar::appendTab(const QString& caption, const QString& keyword)
 {
-    return addTab(QIcon(QStringLiteral(":/tabs/tab.svg")), shownCaption(caption));
+    // Captioned when added: the bar announces its first tab as current at once.
+    const int index = addTab(QIcon(QStringLiteral(":/tabs/tab.svg")), shownCaption(caption));
+    setCaption(index, caption, keyword);
+    return index;
 }
 
-void SearchTabBar::setCaption(int index, const QString& caption)
+void SearchTabBar::setCaption(int index, const QString& caption, const QString& keyword)
 {
     setTabText(index, shownCaption(caption));
+    setTabToolTip(index, keyword.isEmpty() ? QString() : QStringLiteral("Keyword: %1").arg(keyword));
 }
 
 void SearchTabBar::setDockedBottom(bool bottom)

@@ -15,9 +15,10 @@ public:
     explicit SearchTabBar(QWidget* parent = nullptr);
 
     // Appends a tab showing `caption` as typed and returns its position.
-    int appendTab(const QString& caption);
+    // The tab's tooltip names its engine keyword, when it has one.
+    int appendTab(const QString& caption, const QString& keyword = {});
     // Shows `caption`, as typed, on the tab at `index`.
-    void setCaption(int index, const QString& caption);
+    void setCaption(int index, const QString& caption, const QString& keyword = {});
 
     // Bottom: the tabs hang from the bar's upper edge and open upward.
     void setDockedBottom(bool bottom);

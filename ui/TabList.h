@@ -16,7 +16,7 @@ public:
     virtual int TabCount() const = 0;
     virtual QList<TabEntry> tabEntries() const = 0;
     // Appends a tab at the right end; false when the bar is full.
-    virtual bool appendTab(const QString& caption, const QString& address) = 0;
+    virtual bool appendTab(const TabEntry& tab) = 0;
     virtual void changeTab(int index, const TabEntry& tab) = 0;
     virtual bool tabsBottom() const = 0;
     // The bar menu's own Delete Tab item, which other items are placed beside.

@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 #include "core/DataDir.h"
+#include "core/EngineKeywords.h"
 #include "core/MonthlyFiles.h"
 #include "core/NavCounters.h"
 #include "core/SearchAddress.h"
@@ -13,6 +14,7 @@
 #include "ui/BrowserKeys.h"
 #include "ui/ClickableLabel.h"
 #include "ui/EditLabel.h"
+#include "ui/EngineHint.h"
 #include "ui/EngineListActions.h"
 #include "ui/FlatMenu.h"
 #include "ui/FlatToolBar.h"
@@ -160,6 +162,7 @@ void TForm1::buildKeywordPanel()
     placeGrowingLeft(*CB_TabBarPosition, QRect(616, 10, 161, 17), 777);
 
     Suggestions = new KeywordSuggester(*LE_KeywordsSearch, state_, currentMonth_, *services_.dialogs);
+    new EngineHint(*LE_KeywordsSearch, tabs_);
     boundary_.connect(Suggestions, &KeywordSuggester::suggestionClicked, this, &TForm1::Button_SearchClick);
     boundary_.connect(LE_KeywordsSearch, &QLineEdit::textChanged, this, &TForm1::LE_KeywordsSearchChange);
     boundary_.connect(Button_Search, &QPushButton::clicked, this, &TForm1::Button_SearchClick);
@@ -312,11 +315,11 @@ void TForm1::FormKeyDown(int key)
         ToolButton4Click();
 }
 
-bool TForm1::appendTab(const QString& caption, const QString& address)
+bool TForm1::appendTab(const TabEntry& tab)
 {
-    if (tabs_.append(caption, address) < 0)
+    if (tabs_.append(tab.caption, tab.address, tab.keyword) < 0)
         return false;
-    TabBar->appendTab(caption);
+    TabBar->appendTab(tab.caption, tab.keyword);
     return true;
 }
 
@@ -324,14 +327,14 @@ QList<TabEntry> TForm1::tabEntries() const
 {
     QList<TabEntry> entries;
     for (int i = 0; i < tabs_.TabCount(); ++i)
-        entries.append({tabs_.caption(i), tabs_.address(i)});
+        entries.append(tabs_.entry(i));
     return entries;
 }
 
 void TForm1::changeTab(int index, const TabEntry& tab)
 {
-    tabs_.change(index, tab.caption, tab.address);
-    TabBar->setCaption(index, tab.caption);
+    tabs_.change(index, tab.caption, tab.address, tab.keyword);
+    TabBar->setCaption(index, tab.caption, tab.keyword);
 }
 
 bool TForm1::tabsBottom() const
@@ -364,6 +367,13 @@ void TForm1::reportError(const QString& message)
 void TForm1::Button_SearchClick()
 {
     Suggestions->close();
+    const EngineChoice choice = chooseEngine(LE_KeywordsSearch->text(), tabs_.keywords());
+    if (choice.kind == EngineChoice::Kind::Nothing)
+        return;  // a keyword alone names an engine but nothing to search
+    if (choice.kind == EngineChoice::Kind::WithTab) {
+        selectTab(choice.tab);
+        LE_KeywordsSearch->setText(choice.terms);
+    }
     const QString keywords = LE_KeywordsSearch->text();
     if (keywords.isEmpty())
         return;
@@ -388,12 +398,21 @@ void TForm1::LE_KeywordsSearchChange()
 
 void TForm1::TabBarClick()
 {
-    view_.keepCurrentView();
     const int selected = TabBar->currentIndex();
-    if (selected < 0)
+    if (selected < 0) {
+        view_.keepCurrentView();
         return;  // an empty bar names no engine to search with
-    tabs_.select(selected);
+    }
+    selectTab(selected);
     Button_SearchClick();
+}
+
+void TForm1::selectTab(int index)
+{
+    // What a press on the tab does before it searches.
+    TabBar->setCurrentIndex(index);
+    view_.keepCurrentView();
+    tabs_.select(index);
 }
 
 void TForm1::Label_SearchedClick()
@@ -554,7 +573,7 @@ void TForm1::LoadSettings()
         return;
     }
     for (const TabEntry& tab : settings.tabs)
-        appendTab(tab.caption, tab.address);
+        appendTab(tab);
 }
 
 void TForm1::SaveSettings()

@@ -55,7 +55,7 @@ public:
 
     // The tab table as the dialogs and the engine-list actions use it.
     int TabCount() const override { return tabs_.TabCount(); }
-    bool appendTab(const QString& caption, const QString& address) override;
+    bool appendTab(const TabEntry& tab) override;
     QList<TabEntry> tabEntries() const override;
     void changeTab(int index, const TabEntry& tab) override;
     bool tabsBottom() const override;
@@ -116,6 +116,7 @@ private:
     void searchFor(const QString& keywords);
     void focusKeywords();
     void searchWithTab(int index);
+    void selectTab(int index);
 
     void keywordForgotten();
     void tabMoved(int from, int to);

@@ -1,5 +1,6 @@
 #include "ui/Unit2.h"
 
+#include "core/EngineKeywords.h"
 #include "core/SearchAddress.h"
 #include "core/SearchState.h"
 #include "platform/DesktopShell.h"
@@ -64,6 +65,10 @@ TForm_AddTab::TForm_AddTab(TabList& tabs, UserDialogs& dialogs, DesktopShell& sh
     LE_Address = labelledEdit(this, QStringLiteral("Address:"), 41, {64, 40, 435, 19},
                               QStringLiteral("Copy the web address exactly as specified below."));
     LE_Address->setObjectName(QStringLiteral("LE_Address"));
+    LE_Keyword = labelledEdit(this, QStringLiteral("Keyword:"), 45, {296, 8, 100, 19},
+                              QStringLiteral("Optional: a word that picks this engine, as in \"w lisbon\" or \"lisbon !w\"."));
+    LE_Keyword->setObjectName(QStringLiteral("LE_Keyword"));
+    LE_Keyword->setAccessibleName(QStringLiteral("Keyword"));
 
     Button_OK = new GradientButton(QStringLiteral("Ok"), QIcon(QStringLiteral(":/buttons/ok.svg")),
                                    GradientButton::green(), this);
@@ -145,15 +150,40 @@ void TForm_AddTab::fill(const TabEntry& tab)
 {
     LE_TabName->setText(tab.caption);
     LE_Address->setText(tab.address);
+    LE_Keyword->setText(tab.keyword);
     LE_TabName->setFocus();
 }
 
-std::optional<TabEntry> TForm_AddTab::edit(const TabEntry& tab)
+std::optional<TabEntry> TForm_AddTab::edit(int index, const TabEntry& tab)
 {
+    editedTab_ = index;
     fill(tab);
-    if (exec() != QDialog::Accepted)
+    const bool accepted = exec() == QDialog::Accepted;
+    editedTab_ = -1;
+    if (!accepted)
         return std::nullopt;
-    return TabEntry{LE_TabName->text(), LE_Address->text()};
+    return TabEntry{LE_TabName->text(), LE_Address->text(), LE_Keyword->text().trimmed()};
+}
+
+bool TForm_AddTab::keywordIsFree()
+{
+    const QString keyword = LE_Keyword->text().trimmed();
+    QString refusal;
+    if (!isValidEngineKeyword(keyword)) {
+        refusal = QStringLiteral("A keyword is one word, without blanks or \"!\".");
+    } else {
+        const QList<TabEntry> tabs = tabs_.tabEntries();
+        QStringList keywords;
+        for (const TabEntry& tab : tabs)
+            keywords << tab.keyword;
+        const int owner = tabWithKeyword(keywords, keyword, editedTab_);
+        if (owner < 0)
+            return true;
+        refusal = QStringLiteral("The keyword \"%1\" is already used by the tab \"%2\".").arg(keyword, tabs[owner].caption);
+    }
+    dialogs_.information(this, refusal);
+    LE_Keyword->setFocus();
+    return false;
 }
 
 bool TForm_AddTab::addressIsMeant()
@@ -169,13 +199,13 @@ bool TForm_AddTab::addressIsMeant()
 
 void TForm_AddTab::Button_OKClick()
 {
-    if (!addressIsMeant())
+    if (!keywordIsFree() || !addressIsMeant())
         return;
     if (purpose_ == Purpose::Edit) {
         accept();
         return;
     }
-    if (!tabs_.appendTab(LE_TabName->text(), LE_Address->text()))
+    if (!tabs_.appendTab({LE_TabName->text(), LE_Address->text(), LE_Keyword->text().trimmed()}))
         dialogs_.information(this, QStringLiteral("The maximum of %1 tabs is reached.").arg(kMaxTabs));
 }
 

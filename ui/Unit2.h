@@ -32,8 +32,8 @@ public:
 
     // Puts the tab's caption and address into the fields.
     void fill(const TabEntry& tab);
-    // Edit: shows the tab and waits; the new texts after Ok, nullopt after Cancel.
-    std::optional<TabEntry> edit(const TabEntry& tab);
+    // Edit: shows the tab at `index` and waits; the new texts after Ok, nullopt after Cancel.
+    std::optional<TabEntry> edit(int index, const TabEntry& tab);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -41,6 +41,8 @@ protected:
 private:
     void buildNote();
     bool addressIsMeant();
+    // One word that no other tab has; says why not and keeps the dialog open otherwise.
+    bool keywordIsFree();
 
     void Button_OKClick();
     void Button_CancelClick();
@@ -54,6 +56,8 @@ private:
 
     QLineEdit* LE_TabName = nullptr;
     QLineEdit* LE_Address = nullptr;
+    QLineEdit* LE_Keyword = nullptr;
+    int editedTab_ = -1;  // the tab Edit shows, whose own keyword is no clash
     QPushButton* Button_OK = nullptr;
     QPushButton* Button_Cancel = nullptr;
     QTextBrowser* Note = nullptr;

@@ -92,7 +92,7 @@ private slots:
     {
         QFETCH(bool, hiddenInTray);
         TrayFixture f;
-        QVERIFY(f.form.appendTab(QStringLiteral("Delta"), QStringLiteral("http://127.0.0.1/d?q=TEST")));
+        QVERIFY(f.form.appendTab({QStringLiteral("Delta"), QStringLiteral("http://127.0.0.1/d?q=TEST")}));
         f.find<QCheckBox>("CB_TabBarPosition")->click();
         if (hiddenInTray)
             f.tray()->hideToTray();
