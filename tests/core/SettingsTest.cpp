@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "reliability/ReadOpenFault.h"
 #include "core/AppError.h"
 #include "core/Settings.h"
 
@@ -6,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 #include <unistd.h>
 
@@ -29,6 +32,7 @@ private slots:
     void keepsBytesOfOtherEncodings_data();
     void keepsBytesOfOtherEncodings();
     void saveFailureNamesPath();
+    void unreadableFileIsNotOverwritten_data();
     void unreadableFileIsNotOverwritten();
     void historyPaused_data();
     void historyPaused();
@@ -309,15 +313,29 @@ void SettingsTest::saveFailureNamesPath()
     QVERIFY(QDir(path + QStringLiteral("/inside")).exists());
 }
 
+void SettingsTest::unreadableFileIsNotOverwritten_data()
+{
+    QTest::addColumn<bool>("byModeBits");
+    // Root reads a file whatever its mode bits; a failing open stops everyone.
+    QTest::newRow("read fails") << false;
+    if (geteuid() != 0)
+        QTest::newRow("mode bits forbid reading") << true;
+}
+
 void SettingsTest::unreadableFileIsNotOverwritten()
 {
-    if (geteuid() == 0)
-        QSKIP("root reads every file");
+    QFETCH(bool, byModeBits);
     const QTemporaryDir dir;
     const QByteArray original = "[Tamrin SETTINGS]\r\n#_tabs=1\r\n; keep me\r\n";
     const QString path = writeFile(dir, original);
-    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-    QVERIFY_THROWS_EXCEPTION(AppError, saveSettings(path, TabSettings{}));
+    {
+        std::unique_ptr<ReadOpenFault> fault;
+        if (byModeBits)
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        else
+            fault = std::make_unique<ReadOpenFault>(path);
+        QVERIFY_THROWS_EXCEPTION(AppError, saveSettings(path, TabSettings{}));
+    }
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QCOMPARE(readBytes(path), original);
 }

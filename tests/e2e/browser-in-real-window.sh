@@ -188,11 +188,14 @@ find_box() {
     return 1
 }
 wait_for 30 find_box || fail "no question about the certificate"
-sleep 1
-! requested "https GET /secure HTTP/1.1" || fail "the page was fetched before the user agreed"
 xdotool windowactivate --sync "$box" 2>/dev/null || true
+# A mark in the request log at the answer: the page must be requested only after it.
+echo "-- Yes pressed" >> "$work/requests.log"
 xdotool key alt+y
 wait_for 30 requested "https GET /secure HTTP/1.1" || fail "the page did not load after Yes"
+first_secure=$(grep -nxF "https GET /secure HTTP/1.1" "$work/requests.log" | head -n 1 | cut -d: -f1)
+answered=$(grep -nxF -- "-- Yes pressed" "$work/requests.log" | cut -d: -f1)
+(( first_secure > answered )) || fail "the page was fetched before the user agreed"
 
 step "a download folder that cannot be made says so and saves nothing"
 desktop_end_process "$program_pid"

@@ -1,9 +1,11 @@
 // A copy of the program killed at any moment while it saves the settings and
 // rewrites the statistics leaves each file as one whole version, never torn.
 // The test binary, started with --crash-writer <dir>, is that copy: it cycles
-// through a fixed set of versions without pause until it is killed.
+// through a fixed set of versions without pause until it is killed. Its random
+// waits come from SORVANTA_TEST_SEED when set, so a failing run can be replayed.
 
 #include "FileTools.h"
+#include "core/AppError.h"
 #include "core/ListOrder.h"
 #include "core/Settings.h"
 #include "core/StatisticsFile.h"
@@ -17,6 +19,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <QDateTime>
+
 #include <cstdio>
 
 using namespace sorvanta;
@@ -26,6 +30,9 @@ namespace {
 
 constexpr int kVersions = 7;
 const auto kWriterFlag = QStringLiteral("--crash-writer");
+// A writer whose save fails exits with this code instead of aborting, so the
+// failure cannot pass for a kill.
+constexpr int kWriterFailed = 3;
 
 QString settingsPath(const QString& dir)
 {
@@ -70,9 +77,24 @@ int runWriter(const QString& dir)
     std::fflush(stdout);
     for (int round = 0;; ++round) {
         const int version = round % kVersions;
-        saveSettings(settingsPath(dir), settingsVersion(version));
-        file.write(statistics[version]);
+        try {
+            saveSettings(settingsPath(dir), settingsVersion(version));
+            file.write(statistics[version]);
+        } catch (const AppError& error) {
+            std::fprintf(stderr, "version %d: %s\n", version, qPrintable(error.message()));
+            return kWriterFailed;
+        } catch (...) {
+            std::fprintf(stderr, "version %d: unknown error\n", version);
+            return kWriterFailed;
+        }
     }
+}
+
+quint32 chosenSeed()
+{
+    bool given = false;
+    const quint32 seed = qEnvironmentVariable("SORVANTA_TEST_SEED").toUInt(&given);
+    return given ? seed : quint32(QDateTime::currentMSecsSinceEpoch());
 }
 
 }  // namespace
@@ -81,8 +103,18 @@ class CrashSafetyTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void killedWriterLeavesWholeFiles();
+
+private:
+    quint32 seed_ = chosenSeed();
 };
+
+void CrashSafetyTest::cleanup()
+{
+    if (QTest::currentTestFailed())
+        qWarning("replay with SORVANTA_TEST_SEED=%u", seed_);
+}
 
 void CrashSafetyTest::killedWriterLeavesWholeFiles()
 {
@@ -103,25 +135,42 @@ void CrashSafetyTest::killedWriterLeavesWholeFiles()
     saveSettings(settingsPath(dir.path()), settingsVersion(0));
     StatisticsFile(statisticsPath(dir.path())).write(statisticsBytes[0]);
 
-    auto* random = QRandomGenerator::global();
+    QRandomGenerator random(seed_);
+    const QString seedNote = QStringLiteral(" (SORVANTA_TEST_SEED=%1)").arg(seed_);
+    int laterVersionKills = 0;  // kills that found the files past version 0
+    int progressKills = 0;      // kills after which the settings held another version than before
+    qsizetype previousSettingsVersion = 0;
     for (int kill = 0; kill < 200; ++kill) {
         QProcess writer;
         writer.start(QCoreApplication::applicationFilePath(), {kWriterFlag, dir.path()});
-        QVERIFY2(writer.waitForReadyRead(30000), qPrintable(writer.errorString()));
-        QThread::usleep(random->bounded(20000));
+        QVERIFY2(writer.waitForReadyRead(30000), qPrintable(writer.errorString() + seedNote));
+        QThread::usleep(random.bounded(20000));
         writer.kill();  // SIGKILL
         QVERIFY(writer.waitForFinished(30000));
-        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+        const QByteArray errors = writer.readAllStandardError();
+        QVERIFY2(writer.exitStatus() == QProcess::CrashExit && errors.isEmpty(),
+                 qPrintable(QStringLiteral("writer ended by itself before kill %1, exit code %2: %3")
+                                .arg(kill).arg(writer.exitCode()).arg(QString::fromLocal8Bit(errors)) + seedNote));
 
         const QByteArray settings = readBytes(settingsPath(dir.path()));
         const qsizetype settingsVersionFound = settingsBytes.indexOf(settings);
-        QVERIFY2(settingsVersionFound >= 0, qPrintable(QStringLiteral("settings torn after kill %1").arg(kill)));
+        QVERIFY2(settingsVersionFound >= 0,
+                 qPrintable(QStringLiteral("settings torn after kill %1").arg(kill) + seedNote));
         const TabSettings loaded = loadSettings(settingsPath(dir.path()));
         QCOMPARE(loaded.tabs, settingsVersion(int(settingsVersionFound)).tabs);
         QCOMPARE(loaded.tabsBottom, settingsVersion(int(settingsVersionFound)).tabsBottom);
-        QVERIFY2(statisticsBytes.contains(readBytes(statisticsPath(dir.path()))),
-                 qPrintable(QStringLiteral("statistics torn after kill %1").arg(kill)));
+        const qsizetype statisticsVersionFound = statisticsBytes.indexOf(readBytes(statisticsPath(dir.path())));
+        QVERIFY2(statisticsVersionFound >= 0,
+                 qPrintable(QStringLiteral("statistics torn after kill %1").arg(kill) + seedNote));
+        if (settingsVersionFound > 0 || statisticsVersionFound > 0)
+            ++laterVersionKills;
+        if (settingsVersionFound != previousSettingsVersion)
+            ++progressKills;
+        previousSettingsVersion = settingsVersionFound;
     }
+    // Otherwise no kill ever landed after a save, and the checks above held trivially.
+    QVERIFY2(laterVersionKills > 0, qPrintable(QStringLiteral("no kill found a version past 0") + seedNote));
+    qInfo("of 200 kills, %d found a version past 0 and %d a new settings version", laterVersionKills, progressKills);
     // Temporary files of interrupted saves, if the file system keeps them.
     qInfo("files left in the directory: %s",
           qPrintable(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' ')));

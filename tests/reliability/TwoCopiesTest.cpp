@@ -5,16 +5,17 @@
 #include "FileTools.h"
 #include "core/AppError.h"
 #include "core/KeywordRecorder.h"
-#include "core/KeywordTally.h"
 #include "core/ListOrder.h"
 #include "core/TextLines.h"
 
 #include <QCoreApplication>
+#include <QMap>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace sorvanta;
@@ -30,11 +31,81 @@ QLocale testLocale()
     return QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
-// Some keywords repeat, within a copy and across both, so counts reach past one.
+// Some keywords repeat, within a copy and across both, so counts reach past one;
+// some differ only in A-Z case (one keyword) or in a letter beyond A-Z (two).
 QString keywordOf(const QString& copy, int search)
 {
-    return search % 3 == 0 ? QStringLiteral("shared %1").arg(search % 30)
-                           : QStringLiteral("%1 search %2").arg(copy).arg(search);
+    const bool second = copy == QStringLiteral("second");
+    if (search % 3 == 0)
+        return QStringLiteral("%1 %2").arg(second && search % 2 == 0 ? "SHARED" : "shared").arg(search % 30);
+    if (search % 25 == 1)
+        return second ? QStringLiteral("\u00e9cole") : QStringLiteral("\u00c9cole");
+    return QStringLiteral("%1 search %2").arg(copy).arg(search);
+}
+
+// A-Z become a-z, every other byte stays: the rule that makes log lines one keyword.
+QByteArray foldAsciiLetters(QByteArray keyword)
+{
+    for (char& byte : keyword) {
+        if (byte >= 'A' && byte <= 'Z')
+            byte = char(byte - 'A' + 'a');
+    }
+    return keyword;
+}
+
+struct Counted {
+    int count = 0;
+    QSet<QByteArray> spellings;
+};
+
+// Counts log lines by hand, without the program's counting.
+QMap<QByteArray, Counted> countLines(const QList<QByteArray>& lines)
+{
+    QMap<QByteArray, Counted> counts;
+    for (const QByteArray& line : lines) {
+        Counted& counted = counts[foldAsciiLetters(line)];
+        ++counted.count;
+        counted.spellings.insert(line);
+    }
+    return counts;
+}
+
+// Checks a statistics file against the lines it should count: every line
+// "count|keyword" and CR LF, the count zero-padded to three digits, counts
+// rising, each keyword once and spelled as one of its lines.
+QString statisticsMismatch(const QByteArray& statistics, const QList<QByteArray>& lines)
+{
+    const QMap<QByteArray, Counted> expected = countLines(lines);
+    if (!statistics.endsWith("\r\n"))
+        return QStringLiteral("no CR LF at the end");
+    QMap<QByteArray, int> found;
+    int previousCount = 0;
+    for (const QByteArray& withEnd : statistics.chopped(1).split('\n')) {
+        if (!withEnd.endsWith('\r'))
+            return QStringLiteral("no CR before LF: ") + QString::fromUtf8(withEnd);
+        const QByteArray line = withEnd.chopped(1);
+        const qsizetype bar = line.indexOf('|');
+        bool number = false;
+        const int count = line.left(bar).toInt(&number);
+        if (bar < 0 || !number || line.left(bar) != QByteArray::number(count).rightJustified(3, '0'))
+            return QStringLiteral("bad count field: ") + QString::fromUtf8(line);
+        const QByteArray keyword = line.mid(bar + 1);
+        const QByteArray folded = foldAsciiLetters(keyword);
+        if (count < previousCount)
+            return QStringLiteral("counts fall at: ") + QString::fromUtf8(line);
+        previousCount = count;
+        if (found.contains(folded))
+            return QStringLiteral("keyword twice: ") + QString::fromUtf8(line);
+        found[folded] = count;
+        if (!expected.value(folded).spellings.contains(keyword))
+            return QStringLiteral("keyword spelled as no log line: ") + QString::fromUtf8(line);
+    }
+    QMap<QByteArray, int> expectedCounts;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        expectedCounts[it.key()] = it.value().count;
+    if (found != expectedCounts)
+        return QStringLiteral("counts differ: %1 keywords found, %2 expected").arg(found.size()).arg(expectedCounts.size());
+    return {};
 }
 
 int runSearcher(const QString& logPath, const QString& statisticsPath, const QString& copy)
@@ -107,12 +178,31 @@ void TwoCopiesTest::simultaneousSearchesLoseNothing()
         ++found[line.toByteArray()];
     QCOMPARE(found, expected);
 
+    // The statistics the copies left count the log as one of them last read it:
+    // a run of its first lines that holds every search of at least one copy.
+    QList<QByteArray> keywords;
+    for (const QByteArray& line : log.chopped(1).split('\n'))
+        keywords.append(line.chopped(1));  // the CR
+    qsizetype lastOfBoth = keywords.size();  // lines up to one copy's last search
+    for (const QString& copy : copies)
+        lastOfBoth = std::min(lastOfBoth, keywords.lastIndexOf(keywordOf(copy, kSearches - 1).toUtf8()) + 1);
+    const QByteArray racedStatistics = readBytes(statisticsPath);
+    int total = 0;
+    for (const QByteArray& line : racedStatistics.split('\n'))
+        total += line.left(line.indexOf('|')).toInt();
+    QVERIFY2(total >= lastOfBoth && total <= keywords.size(),
+             qPrintable(QStringLiteral("the statistics count %1 searches, the log holds %2, one copy's last at %3")
+                            .arg(total).arg(keywords.size()).arg(lastOfBoth)));
+    const QString racedMismatch = statisticsMismatch(racedStatistics, keywords.first(total));
+    QVERIFY2(racedMismatch.isEmpty(), qPrintable(racedMismatch));
+
     // A later search counts the whole log, the other copy's searches included.
     const ListOrder order(testLocale());
     KeywordRecorder(logPath, statisticsPath, order).record(QStringLiteral("one more"));
     const QByteArray finalLog = readBytes(logPath);
     QCOMPARE(finalLog, log + "one more\r\n");
-    QCOMPARE(readBytes(statisticsPath), statisticsFileContents(tallyLog(finalLog, order)));
+    const QString finalMismatch = statisticsMismatch(readBytes(statisticsPath), keywords + QList<QByteArray>{"one more"});
+    QVERIFY2(finalMismatch.isEmpty(), qPrintable(finalMismatch));
 }
 
 int main(int argc, char** argv)
