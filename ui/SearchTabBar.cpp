@@ -1,5 +1,6 @@
 #include "ui/SearchTabBar.h"
 
+#include "core/TabTable.h"
 #include "ui/TabBarStyle.h"
 
 #include <QIcon>
@@ -7,7 +8,7 @@
 
 namespace sorvanta {
 
-SearchTabBar::SearchTabBar(QWidget* parent) : QTabBar(parent)
+SearchTabBar::SearchTabBar(TabTable& engines, QWidget* parent) : QTabBar(parent), engines_(engines)
 {
     auto* style = new TabBarStyle;
     style->setParent(this);
@@ -27,6 +28,8 @@ SearchTabBar::SearchTabBar(QWidget* parent) : QTabBar(parent)
     setFixedHeight(BarHeight);
 
     connect(this, &QTabBar::tabCloseRequested, this, &SearchTabBar::closeTab);
+    // So every tab keeps its own engine.
+    connect(this, &QTabBar::tabMoved, this, [this](int from, int to) { engines_.move(from, to); });
 }
 
 namespace {
@@ -39,18 +42,25 @@ QString shownCaption(QString caption)
 
 }  // namespace
 
-int SearchTabBar::appendTab(const QString& caption, const QString& keyword)
+bool SearchTabBar::appendEngine(const TabEntry& engine)
 {
+    if (engines_.append(engine.caption, engine.address, engine.keyword) < 0)
+        return false;
     // Captioned when added: the bar announces its first tab as current at once.
-    const int index = addTab(QIcon(QStringLiteral(":/tabs/tab.svg")), shownCaption(caption));
-    setCaption(index, caption, keyword);
-    return index;
+    showEngine(addTab(QIcon(QStringLiteral(":/tabs/tab.svg")), shownCaption(engine.caption)), engine);
+    return true;
 }
 
-void SearchTabBar::setCaption(int index, const QString& caption, const QString& keyword)
+void SearchTabBar::changeEngine(int index, const TabEntry& engine)
 {
-    setTabText(index, shownCaption(caption));
-    setTabToolTip(index, keyword.isEmpty() ? QString() : QStringLiteral("Keyword: %1").arg(keyword));
+    engines_.change(index, engine.caption, engine.address, engine.keyword);
+    showEngine(index, engine);
+}
+
+void SearchTabBar::showEngine(int index, const TabEntry& engine)
+{
+    setTabText(index, shownCaption(engine.caption));
+    setTabToolTip(index, engine.keyword.isEmpty() ? QString() : QStringLiteral("Keyword: %1").arg(engine.keyword));
 }
 
 void SearchTabBar::setDockedBottom(bool bottom)
@@ -75,7 +85,7 @@ QSize SearchTabBar::tabSizeHint(int index) const
 void SearchTabBar::closeTab(int index)
 {
     removeTab(index);
-    emit tabClosed(index, currentIndex());
+    engines_.close(index, currentIndex());
 }
 
 }  // namespace sorvanta

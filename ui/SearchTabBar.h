@@ -1,32 +1,35 @@
 #pragma once
 
+#include "core/Settings.h"
+
 #include <QTabBar>
 
 namespace sorvanta {
 
+class TabTable;
+
 // The row of search-engine tabs: movable, each with a close box at its left,
 // scroll arrows when the row overflows. A left press first selects the tab
-// under the pointer, then tells `pressed`, before any drag begins.
+// under the pointer, then tells `pressed`, before any drag begins. The engines'
+// table follows the bar as its tabs move and close.
 class SearchTabBar : public QTabBar {
     Q_OBJECT
 public:
     static constexpr int BarHeight = 23;
 
-    explicit SearchTabBar(QWidget* parent = nullptr);
+    explicit SearchTabBar(TabTable& engines, QWidget* parent = nullptr);
 
-    // Appends a tab showing `caption` as typed and returns its position.
-    // The tab's tooltip names its engine keyword, when it has one.
-    int appendTab(const QString& caption, const QString& keyword = {});
-    // Shows `caption`, as typed, on the tab at `index`.
-    void setCaption(int index, const QString& caption, const QString& keyword = {});
+    // Appends the engine at the right end, its caption shown as typed and its
+    // keyword in the tab's tooltip; false when the table is full.
+    bool appendEngine(const TabEntry& engine);
+    // Gives the tab at `index` a new engine, in place.
+    void changeEngine(int index, const TabEntry& engine);
 
     // Bottom: the tabs hang from the bar's upper edge and open upward.
     void setDockedBottom(bool bottom);
 
 signals:
     void pressed();
-    // The tab at `index` is gone; `selectedAfter` is the bar's selection now (-1 when empty).
-    void tabClosed(int index, int selectedAfter);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -34,6 +37,9 @@ protected:
 
 private:
     void closeTab(int index);
+    void showEngine(int index, const TabEntry& engine);
+
+    TabTable& engines_;
 };
 
 }  // namespace sorvanta

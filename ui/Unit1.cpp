@@ -171,7 +171,7 @@ void TForm1::buildKeywordPanel()
 
 void TForm1::buildTabBar()
 {
-    TabBar = new SearchTabBar;
+    TabBar = new SearchTabBar(tabs_);
     TabBar->setObjectName(QStringLiteral("TabBar"));
     TabBar->setContextMenuPolicy(Qt::CustomContextMenu);
     TabBarDock = new TabBarStrip(*TabBar);
@@ -196,8 +196,6 @@ void TForm1::buildTabBar()
     // The margin before the first tab is the bar's empty part too.
     boundary_.connect(TabBarDock, &TabBarStrip::emptyPartPressed, this, &TForm1::TabBarClick);
     boundary_.connect(AddTab1, &QAction::triggered, this, &TForm1::AddTab1Click);
-    boundary_.connect(TabBar, &QTabBar::tabMoved, this, &TForm1::tabMoved);
-    boundary_.connect(TabBar, &SearchTabBar::tabClosed, this, &TForm1::tabClosed);
     boundary_.connect(TabBar, &QTabBar::currentChanged, this, &TForm1::currentTabChanged);
 }
 
@@ -317,10 +315,7 @@ void TForm1::FormKeyDown(int key)
 
 bool TForm1::appendTab(const TabEntry& tab)
 {
-    if (tabs_.append(tab.caption, tab.address, tab.keyword) < 0)
-        return false;
-    TabBar->appendTab(tab.caption, tab.keyword);
-    return true;
+    return TabBar->appendEngine(tab);
 }
 
 QList<TabEntry> TForm1::tabEntries() const
@@ -333,8 +328,7 @@ QList<TabEntry> TForm1::tabEntries() const
 
 void TForm1::changeTab(int index, const TabEntry& tab)
 {
-    tabs_.change(index, tab.caption, tab.address, tab.keyword);
-    TabBar->setCaption(index, tab.caption, tab.keyword);
+    TabBar->changeEngine(index, tab);
 }
 
 bool TForm1::tabsBottom() const
@@ -349,8 +343,7 @@ void TForm1::SetCaption(const QString& text)
 
 void TForm1::SetAppTitle(const QString& text)
 {
-    // The task bar's name for the program; the application display name would
-    // also be appended to every window title on X11.
+    // The task bar's name; the application display name would end every title on X11.
     setWindowIconText(text);
 }
 
@@ -595,17 +588,6 @@ void TForm1::keywordForgotten()
 {
     Suggestions->markStale();
     ShowKeywordList();
-}
-
-void TForm1::tabMoved(int from, int to)
-{
-    // The address table follows the bar, so every tab keeps its own engine.
-    tabs_.move(from, to);
-}
-
-void TForm1::tabClosed(int index, int selectedAfter)
-{
-    tabs_.close(index, selectedAfter);
 }
 
 void TForm1::currentTabChanged(int index)

@@ -119,8 +119,6 @@ private:
     void selectTab(int index);
 
     void keywordForgotten();
-    void tabMoved(int from, int to);
-    void tabClosed(int index, int selectedAfter);
     void currentTabChanged(int index);
 
     MainWindowServices services_;
