@@ -13,14 +13,13 @@
 #include "ui/AppIcon.h"
 #include "ui/BrowserKeys.h"
 #include "ui/ClickableLabel.h"
-#include "ui/EditLabel.h"
 #include "ui/EngineHint.h"
 #include "ui/EngineListActions.h"
 #include "ui/FlatMenu.h"
 #include "ui/FlatToolBar.h"
-#include "ui/GradientButton.h"
 #include "ui/KeywordHistoryPanel.h"
 #include "ui/KeywordList.h"
+#include "ui/KeywordSearchPanel.h"
 #include "ui/MonthBar.h"
 #include "ui/KeywordSuggester.h"
 #include "ui/QuickKeywordLabel.h"
@@ -39,6 +38,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
 #include <QVBoxLayout>
@@ -48,7 +48,6 @@ namespace sorvanta {
 namespace {
 
 constexpr QSize ClientSize{797, 535};
-constexpr int KeywordPanelHeight = 38;
 
 constexpr char16_t MakerSite[] = u"http://www.example.com/";
 
@@ -137,29 +136,11 @@ void TForm1::buildToolBar()
 
 void TForm1::buildKeywordPanel()
 {
-    Panel1 = new QFrame;
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setAccessibleName(QStringLiteral("Keyword search"));
-    Panel1->setFixedHeight(KeywordPanelHeight);
-
-    LE_KeywordsSearch = new QLineEdit(Panel1);
-    LE_KeywordsSearch->setObjectName(QStringLiteral("LE_KeywordsSearch"));
-    LE_KeywordsSearch->setGeometry(112, 9, 285, 19);
-    labelLeftOf(*LE_KeywordsSearch, QStringLiteral("Keyword(s) Search:"), 10, 92, 10);
-
-    Button_Search = new GradientButton(QStringLiteral("Search Keyword(s)"),
-                                       QIcon(QStringLiteral(":/buttons/search.svg")),
-                                       GradientButton::green(), Panel1);
-    Button_Search->setObjectName(QStringLiteral("Button_Search"));
-    Button_Search->setGeometry(434, 7, 144, 22);
-    // Enter is the window's, so a focused button must not take it a second time.
-    Button_Search->setAutoDefault(false);
-    Button_Search->setEnabled(false);
-
-    CB_TabBarPosition = new QCheckBox(QStringLiteral("Tab Bar Position = Bottom"), Panel1);
-    CB_TabBarPosition->setObjectName(QStringLiteral("CB_TabBarPosition"));
-    placeGrowingLeft(*CB_TabBarPosition, QRect(616, 10, 161, 17), 777);
+    auto* panel = new KeywordSearchPanel;
+    Panel1 = panel;
+    LE_KeywordsSearch = &panel->field();
+    Button_Search = &panel->searchButton();
+    CB_TabBarPosition = &panel->positionBox();
 
     Suggestions = new KeywordSuggester(*LE_KeywordsSearch, state_, currentMonth_, *services_.dialogs);
     new EngineHint(*LE_KeywordsSearch, tabs_);
@@ -520,6 +501,21 @@ void TForm1::searchFor(const QString& keywords)
 {
     LE_KeywordsSearch->setText(keywords);
     Button_SearchClick();
+}
+
+void TForm1::bringUp()
+{
+    TrayIcon->restoreFromTray();
+    focusKeywords();
+}
+
+void TForm1::searchFromOutside(const QString& keywords, int tab)
+{
+    boundary_.run([&] {
+        if (tab >= 0 && tab < TabBar->count())
+            selectTab(tab);
+        searchFor(keywords);
+    });
 }
 
 void TForm1::focusKeywords()

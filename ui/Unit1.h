@@ -10,6 +10,7 @@
 #include "core/TabTable.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/MainWindowServices.h"
+#include "ui/SearchTarget.h"
 #include "ui/TabList.h"
 
 #include <QMainWindow>
@@ -46,7 +47,7 @@ class WebView;
 // The main window: tool bar, keyword panel, tab bar, statistics panel and the
 // embedded browser. Its handlers read the widgets, call the core and write the
 // widgets back; every handler runs inside the error boundary.
-class TForm1 : public QMainWindow, public WindowSide, public TabList {
+class TForm1 : public QMainWindow, public WindowSide, public TabList, public SearchTarget {
     Q_OBJECT
 public:
     explicit TForm1(const MainWindowServices& services, QWidget* parent = nullptr);
@@ -60,6 +61,9 @@ public:
     void changeTab(int index, const TabEntry& tab) override;
     bool tabsBottom() const override;
     QAction& deleteTabAction() override { return *DeleteTab1; }
+
+    void bringUp() override;
+    void searchFromOutside(const QString& keywords, int tab) override;
 
     // The start-up and shutdown sequences call these.
     void SetCaption(const QString& text) override;
