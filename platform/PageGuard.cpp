@@ -29,6 +29,7 @@ void PageGuard::noteGesture()
 void PageGuard::noteUserAddress(const QUrl& address)
 {
     userAddress_ = address;
+    downloadGestures_.forget();
 }
 
 bool PageGuard::allowsNewWindow(const QString& host, bool userInitiated)

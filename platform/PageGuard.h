@@ -26,7 +26,8 @@ public:
     PageGuard(UserDialogs& dialogs, PopupNotice& notice, QWidget& window);
 
     void watch(QWidget& browserWindow);
-    // An address the user opened: a download from it is the user's.
+    // An address the user opened: a download from it is the user's, and
+    // clicks on the page before it no longer are.
     void noteUserAddress(const QUrl& address);
 
     // False, with the notice shown, for a popup the user did not ask for.

@@ -18,6 +18,8 @@ public:
     void note(qint64 atMs);
     // True for the first caller after a gesture, within its lifetime.
     bool take(qint64 atMs);
+    // The user moved on, as to an address of their own: earlier input counts no more.
+    void forget() { unspent_.reset(); }
 
 private:
     std::optional<qint64> unspent_;

@@ -49,6 +49,14 @@ private slots:
         }
         QCOMPARE(got, opened);
     }
+
+    void aForgottenGestureAllowsNothing()
+    {
+        sorvanta::UserGestures gestures;
+        gestures.note(0);
+        gestures.forget();
+        QVERIFY(!gestures.take(10));
+    }
 };
 
 QTEST_MAIN(PopupPolicyTest)
