@@ -42,9 +42,8 @@ bool PageGuard::allowsNewWindow(const QString& host, bool userInitiated)
 
 bool PageGuard::allowsDownload(const QWebEngineDownloadRequest& download)
 {
+    // Until the next address: the engine may ask again for a download that broke off.
     const bool typedByUser = userAddress_.isValid() && download.url() == userAddress_;
-    if (typedByUser)
-        userAddress_.clear();
     const bool userStarted = typedByUser || downloadGestures_.take(clock_.elapsed());
     const QString host = download.page() ? download.page()->url().host() : download.url().host();
     return downloads_.allows(host, download.suggestedFileName(), userStarted);
