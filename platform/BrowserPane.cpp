@@ -7,10 +7,14 @@
 #include "platform/DownloadNotice.h"
 #include "platform/FindBar.h"
 #include "platform/FullScreenWindow.h"
+#include "platform/PageGuard.h"
 #include "platform/PageSearchEngineProbe.h"
+#include "platform/PageStoppedNotice.h"
+#include "platform/PopupNotice.h"
 #include "platform/PopupWindow.h"
 #include "platform/SiteQuestions.h"
 #include "platform/StatusBubble.h"
+#include "platform/UserDialogs.h"
 
 #include <QContextMenuEvent>
 #include <QDesktopServices>
@@ -33,10 +37,17 @@ namespace sorvanta {
 
 namespace {
 constexpr int LoadLineHeight = 3;
+
+PageStopCause stopCause(QWebEnginePage::RenderProcessTerminationStatus status)
+{
+    // Qt 6.4 names no out-of-memory end: the kernel's killer shows as a kill.
+    return status == QWebEnginePage::KilledTerminationStatus ? PageStopCause::Killed : PageStopCause::Crashed;
+}
 }
 
 BrowserPane::BrowserPane(UserDialogs& dialogs, QWidget* parent)
     : WebView(parent),
+      dialogs_(dialogs),
       certificates_(std::make_unique<SiteQuestions>(dialogs, *this)),
       permissions_(std::make_unique<SiteQuestions>(dialogs, *this)),
       profile_(new QWebEngineProfile(QStringLiteral("Sorvanta"), this)),
@@ -46,8 +57,12 @@ BrowserPane::BrowserPane(UserDialogs& dialogs, QWidget* parent)
       loadLine_(new QProgressBar(this)),
       bubble_(nullptr),
       findBar_(nullptr),
-      notice_(new DownloadNotice(this))
+      notice_(new DownloadNotice(this)),
+      popupNotice_(new PopupNotice(this)),
+      stopped_(new PageStoppedNotice(this)),
+      guard_(new PageGuard(dialogs, *popupNotice_, *this))
 {
+    clock_.start();
     // Session cookies too, as consent banners often store their answer in one.
     profile_->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
     profile_->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
@@ -59,6 +74,8 @@ BrowserPane::BrowserPane(UserDialogs& dialogs, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(view_, 1);
+    layout->addWidget(stopped_, 1);
+    layout->addWidget(popupNotice_);
     layout->addWidget(notice_);
     setFocusProxy(view_);
 
@@ -70,7 +87,8 @@ BrowserPane::BrowserPane(UserDialogs& dialogs, QWidget* parent)
     loadLine_->setRange(0, 100);
     loadLine_->setFixedHeight(LoadLineHeight);
     loadLine_->hide();
-    new DownloadHandler(*profile_, *bubble_, *notice_, dialogs, *this);
+    guard_->watch(*view_);
+    new DownloadHandler(*profile_, *bubble_, *notice_, *guard_, dialogs, *this);
 
     connect(page_, &QWebEnginePage::loadStarted, this, [this] {
         loading_ = true;
@@ -93,14 +111,18 @@ BrowserPane::BrowserPane(UserDialogs& dialogs, QWidget* parent)
     connect(page_, &QWebEnginePage::urlChanged, this, &BrowserPane::applySiteZoom);
     connect(page_, &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {
         request.accept();
-        if (request.toggleOn() && !fullScreen_)
+        if (request.toggleOn() && !fullScreen_) {
             fullScreen_ = new FullScreenWindow(*view_);
+            guard_->watch(*fullScreen_);
+        }
         else if (!request.toggleOn())
             delete fullScreen_;
     });
     connect(page_, &QWebEnginePage::findTextFinished, this, [this](const QWebEngineFindTextResult& result) {
         findBar_->showResult(result.activeMatch(), result.numberOfMatches());
     });
+    connect(page_, &QWebEnginePage::renderProcessTerminated, this, &BrowserPane::showStopped);
+    connect(stopped_, &PageStoppedNotice::reloadRequested, this, &BrowserPane::Refresh);
     connect(findBar_, &FindBar::findRequested, this, &BrowserPane::find);
     connect(view_, &QWidget::customContextMenuRequested, this, &BrowserPane::showMenu);
     connect(notice_, &DownloadNotice::openFolderRequested, this,
@@ -129,17 +151,28 @@ void BrowserPane::fetchDescription(const QUrl& address, DescriptionHandler done)
 BrowserPage* BrowserPane::newPage(QObject* parent)
 {
     auto* page = new BrowserPage(profile_, *certificates_, *permissions_, parent);
-    connect(page, &QWebEnginePage::newWindowRequested, this, &BrowserPane::openNewWindow);
+    connect(page, &QWebEnginePage::newWindowRequested, this,
+            [this, page](QWebEngineNewWindowRequest& request) { openNewWindow(*page, request); });
     return page;
 }
 
-void BrowserPane::openNewWindow(QWebEngineNewWindowRequest& request)
+void BrowserPane::openNewWindow(const QWebEnginePage& opener, QWebEngineNewWindowRequest& request)
 {
+    if (!guard_->allowsNewWindow(opener.url().host(), request.isUserInitiated()))
+        return;
     // A popup with a size of its own keeps its opener, as sign-in flows need;
     // every other new tab or window loads here, so Back returns to the results.
     if (request.destination() == QWebEngineNewWindowRequest::InNewDialog) {
         BrowserPage* page = newPage(nullptr);
         auto* popup = new PopupWindow(page, this);
+        guard_->watch(*popup);
+        connect(page, &QWebEnginePage::renderProcessTerminated, popup,
+                [this, popup](QWebEnginePage::RenderProcessTerminationStatus status) {
+                    if (status == QWebEnginePage::NormalTerminationStatus)
+                        return;
+                    popup->close();
+                    dialogs_.information(this, QStringLiteral("A popup closed. %1.").arg(PageStops::words(stopCause(status))));
+                });
         request.openIn(page);
         const QRect wanted = request.requestedGeometry();
         if (!wanted.isEmpty())
@@ -239,9 +272,33 @@ void BrowserPane::resizeEvent(QResizeEvent* event)
     loadLine_->setGeometry(0, 0, width(), LoadLineHeight);
 }
 
+// Nothing reloads by itself after a death: a page that kills its process on
+// load would only die again, so the user decides with Reload.
+void BrowserPane::showStopped(QWebEnginePage::RenderProcessTerminationStatus status)
+{
+    if (status == QWebEnginePage::NormalTerminationStatus)
+        return;
+    const QString text = stops_.record(page_->url().toString(), stopCause(status), clock_.elapsed());
+    view_->hide();
+    stopped_->showStop(text);
+    if (fullScreen_) {
+        delete fullScreen_;
+        dialogs_.information(this, QStringLiteral("Full screen ended. %1.").arg(text));
+    }
+}
+
+void BrowserPane::mend()
+{
+    stopped_->hide();
+    view_->show();
+}
+
 void BrowserPane::Navigate(const QString& address)
 {
-    view_->setUrl(QUrl::fromUserInput(address));
+    mend();
+    const QUrl url = QUrl::fromUserInput(address);
+    guard_->noteUserAddress(url);
+    view_->setUrl(url);
 }
 
 void BrowserPane::GoBack()
@@ -256,6 +313,7 @@ void BrowserPane::GoForward()
 
 void BrowserPane::Refresh()
 {
+    mend();
     view_->reload();
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/PageStops.h"
 #include "platform/WebView.h"
+
+#include <QElapsedTimer>
+#include <QWebEnginePage>
 
 #include <QHash>
 #include <QPointer>
@@ -15,6 +19,9 @@ class QWebEngineView;
 namespace sorvanta {
 
 class BrowserPage;
+class PageGuard;
+class PageStoppedNotice;
+class PopupNotice;
 class DownloadNotice;
 class FindBar;
 class FullScreenWindow;
@@ -51,13 +58,16 @@ protected:
 
 private:
     BrowserPage* newPage(QObject* parent);
-    void openNewWindow(QWebEngineNewWindowRequest& request);
+    void openNewWindow(const QWebEnginePage& opener, QWebEngineNewWindowRequest& request);
     void showMenu(const QPoint& at);
     void zoom(int direction);
     void applySiteZoom();
     void find(const QString& text, bool backward);
     void addShortcuts();
+    void showStopped(QWebEnginePage::RenderProcessTerminationStatus status);
+    void mend();
 
+    UserDialogs& dialogs_;
     std::unique_ptr<SiteQuestions> certificates_;
     std::unique_ptr<SiteQuestions> permissions_;
     QWebEngineProfile* profile_;
@@ -68,6 +78,11 @@ private:
     StatusBubble* bubble_;
     FindBar* findBar_;
     DownloadNotice* notice_;
+    PopupNotice* popupNotice_;
+    PageStoppedNotice* stopped_;
+    PageGuard* guard_;
+    PageStops stops_;
+    QElapsedTimer clock_;  // for the deaths PageStops counts
     QPointer<FullScreenWindow> fullScreen_;
     QString engineName_;
     QHash<QString, double> siteZoom_;  // by host, until the program ends

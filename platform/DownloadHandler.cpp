@@ -2,6 +2,7 @@
 
 #include "core/DownloadName.h"
 #include "platform/DownloadNotice.h"
+#include "platform/PageGuard.h"
 #include "platform/StatusBubble.h"
 #include "platform/UserDialogs.h"
 
@@ -39,8 +40,8 @@ QString percentOf(qint64 received, qint64 total)
 }  // namespace
 
 DownloadHandler::DownloadHandler(QWebEngineProfile& profile, StatusBubble& bubble, DownloadNotice& notice,
-                                 UserDialogs& dialogs, QWidget& window)
-    : QObject(&profile), bubble_(bubble), notice_(notice), dialogs_(dialogs), window_(window)
+                                 PageGuard& guard, UserDialogs& dialogs, QWidget& window)
+    : QObject(&profile), bubble_(bubble), notice_(notice), guard_(guard), dialogs_(dialogs), window_(window)
 {
     connect(&profile, &QWebEngineProfile::downloadRequested, this, &DownloadHandler::start);
     connect(&notice_, &DownloadNotice::cancelRequested, this, [this] {
@@ -51,6 +52,10 @@ DownloadHandler::DownloadHandler(QWebEngineProfile& profile, StatusBubble& bubbl
 
 void DownloadHandler::start(QWebEngineDownloadRequest* download)
 {
+    if (!guard_.allowsDownload(*download)) {
+        download->cancel();
+        return;
+    }
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();

@@ -10,6 +10,7 @@ class QWidget;
 namespace sorvanta {
 
 class DownloadNotice;
+class PageGuard;
 class StatusBubble;
 class UserDialogs;
 
@@ -17,12 +18,13 @@ class UserDialogs;
 // no file has yet. It is written under a ".part" name and renamed when
 // complete, so a failed or cancelled download leaves nothing under the final
 // name. Progress shows in the status bubble and the notice, which can cancel
-// the latest download; the end shows in the notice.
+// the latest download; the end shows in the notice. A download the guard
+// refuses is cancelled before anything is written.
 class DownloadHandler : public QObject {
     Q_OBJECT
 public:
-    DownloadHandler(QWebEngineProfile& profile, StatusBubble& bubble, DownloadNotice& notice, UserDialogs& dialogs,
-                    QWidget& window);
+    DownloadHandler(QWebEngineProfile& profile, StatusBubble& bubble, DownloadNotice& notice, PageGuard& guard,
+                    UserDialogs& dialogs, QWidget& window);
 
 private:
     void start(QWebEngineDownloadRequest* download);
@@ -30,6 +32,7 @@ private:
 
     StatusBubble& bubble_;
     DownloadNotice& notice_;
+    PageGuard& guard_;
     UserDialogs& dialogs_;
     QWidget& window_;
     QPointer<QWebEngineDownloadRequest> latest_;  // the one the notice's Cancel stops

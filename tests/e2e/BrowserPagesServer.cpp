@@ -41,7 +41,7 @@ Reply replyFor(const QByteArray& path, const QByteArray& download)
     if (path == "/links")
         return html("Links", "<a class=big href='/blank-target' target='_blank'>A result in a new tab</a>");
     if (path == "/script-open")
-        return html("Script", "<p>Opening</p><script>window.open('/opened-by-script')</script>");
+        return html("Script", "<button class=big onclick=\"window.open('/opened-by-script')\">Open</button>");
     if (path == "/fullscreen")
         return html("Full screen",
                              "<button class=big onclick='document.documentElement.requestFullscreen()'>"
@@ -57,9 +57,26 @@ Reply replyFor(const QByteArray& path, const QByteArray& download)
     if (path == "/notify")
         return html("Notify", "<button class=big onclick=\"Notification.requestPermission().then("
                               "p => fetch('/permission-' + p))\">Notify me</button>");
+    // Pages that try things by themselves, each telling when its script is through.
+    if (path == "/popup-storm")
+        return html("Popup storm", "<div style='position:fixed;inset:0;z-index:-1;background:#3366cc'></div>"
+                                   "<button class=big onclick=\"window.open('/clicked-popup', 'clicked', "
+                                   "'width=420,height=320')\">Open</button><script>for (let i = 0; i < 30; ++i) "
+                                   "window.open('/storm-popup-' + i, 'storm' + i, 'width=300,height=200'); "
+                                   "fetch('/popup-storm-done')</script>");
+    if (path == "/clicked-popup")
+        return html("Clicked popup", "<button class=big onclick='window.close()'>Close</button>");
+    if (path == "/download-storm")
+        return html("Download storm", "<p>Downloading</p><script>for (let i = 0; i < 20; ++i) { "
+                                      "const a = document.createElement('a'); a.href = '/storm-' + i + '.bin'; "
+                                      "a.download = ''; document.body.append(a); a.click(); } "
+                                      "fetch('/download-storm-done')</script>");
+    if (path == "/steady")
+        return html("Steady", "<div style='position:fixed;inset:0;background:#22aa66'></div>");
     if (path == "/find")
         return html("Find", "<p>A haystack with a needle, another needle and a third needle.</p>");
-    if (path == "/report.bin" || path == "/broken.bin" || path == "/stalled.bin")
+    if (path == "/report.bin" || path == "/broken.bin" || path == "/stalled.bin"
+        || (path.startsWith("/storm-") && path.endsWith(".bin")))
         return {"application/octet-stream", download,
                 "Content-Disposition: attachment; filename=\"" + path.mid(1) + "\"\r\n"};
     return html(path, "<h1>" + QString::fromUtf8(path).toHtmlEscaped().toUtf8() + "</h1>");

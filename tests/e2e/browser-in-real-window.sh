@@ -94,7 +94,8 @@ title=$(xdotool getwindowname "$window")
 
 step "a script's window.open loads in the view"
 search script-open
-wait_for 20 requested "GET /opened-by-script HTTP/1.1" || fail "window.open did not load"
+wait_for 20 requested "GET /script-open HTTP/1.1" || fail "the script page was not requested"
+click_until requested "GET /opened-by-script HTTP/1.1" || fail "window.open on a click did not load"
 sleep 0.5
 [[ "$(visible_windows)" == "$before" ]] || fail "window.open opened a window of its own"
 
