@@ -47,6 +47,8 @@ launch() {
 }
 
 copies() { pgrep -x -f "$work/app/Tamrin" | wc -l; }
+title_is() { [[ "$(xdotool getwindowname "$window")" == "$1" ]]; }
+selection_is() { [[ "$(xclip -o -selection primary 2>/dev/null)" == "$1" ]]; }
 
 launch --engine 2 lisbon
 [[ $status -eq 0 ]] || fail "the hand-off launch exited with $status: $(cat "$work/second.err")"
@@ -54,13 +56,13 @@ wait_for 60 grep -qxF "GET /second?q=lisbon HTTP/1.1" "$work/requests.log" \
     || fail "the running copy did not search lisbon with the second engine"
 kill -0 "$program_pid" || fail "the first copy is gone"
 [[ $(copies) -eq 1 ]] || fail "$(copies) copies run after the hand-off"
-wait_for 10 test "$(xdotool getwindowname "$window")" = "Sorvanta v.3 - lisbon" \
+wait_for 10 title_is "Sorvanta v.3 - lisbon" \
     || fail "window title is '$(xdotool getwindowname "$window")'"
 
 # The primary selection, as a selection of text in any program leaves it.
 printf 'porto harbour' | xclip -quiet -selection primary -i > /dev/null 2>&1 &
 xclip_pid=$!
-wait_for 10 test "$(xclip -o -selection primary 2>/dev/null)" = "porto harbour" \
+wait_for 10 selection_is "porto harbour" \
     || fail "the X selection could not be set"
 launch --selection --engine Local
 [[ $status -eq 0 ]] || fail "the --selection launch exited with $status: $(cat "$work/second.err")"
