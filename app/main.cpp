@@ -1,3 +1,4 @@
+#include "app/Launch.h"
 #include "platform/BrowserPluginFiles.h"
 #include "platform/DeferredWebView.h"
 #include "platform/EndSignals.h"
@@ -15,11 +16,19 @@ int main(int argc, char* argv[])
 {
     sorvanta::prepareWebEngineRuntime();
 
+    // Read before Qt takes the start-up id out of the environment.
+    QString activationToken = qEnvironmentVariable("XDG_ACTIVATION_TOKEN", qEnvironmentVariable("DESKTOP_STARTUP_ID"));
+
     QApplication app(argc, argv);
-    sorvanta::SharedGlContext glContext;
     QApplication::setApplicationName(QStringLiteral("Sorvanta"));
+    QApplication::setApplicationVersion(QStringLiteral(SORVANTA_VERSION));
     // Ties the windows to the menu entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("com.example.Sorvanta"));
+    const QString userDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    sorvanta::Launch launch(QCoreApplication::applicationFilePath(), userDataDir, std::move(activationToken));
+    if (const std::optional<int> status = launch.settle(QCoreApplication::arguments()))
+        return *status;
+    sorvanta::SharedGlContext glContext;
 
     // Declared before the window, so they outlive it.
     sorvanta::QtUserDialogs dialogs;
@@ -30,13 +39,14 @@ int main(int argc, char* argv[])
     services.dialogs = &dialogs;
     services.shell = &shell;
     services.executablePath = QCoreApplication::applicationFilePath();
-    services.userDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    services.userDataDir = userDataDir;
 
     sorvanta::TForm1 window(services);
     glContext.install(window);
     // A logout or `kill` ends the program as Exit does, saving the settings.
     sorvanta::EndSignals endSignals;
     QObject::connect(&endSignals, &sorvanta::EndSignals::endRequested, &window, &sorvanta::TForm1::exitProgram);
+    launch.serve(window);
     window.show();
     return app.exec();
 }

@@ -1,0 +1,92 @@
+#include "app/Launch.h"
+
+#include "app/OutsideRequest.h"
+#include "core/AppError.h"
+#include "core/CommandLine.h"
+#include "core/DataDir.h"
+#include "core/MonthlyFiles.h"
+#include "core/Settings.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace sorvanta {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString userName()
+{
+#ifdef Q_OS_UNIX
+    return QString::number(getuid());
+#else
+    return qEnvironmentVariable("USERNAME");
+#endif
+}
+
+void print(FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+}  // namespace
+
+Launch::Launch(QString executablePath, QString userDataDir, QString activationToken)
+    : executablePath_(std::move(executablePath)),
+      userDataDir_(std::move(userDataDir)),
+      activationToken_(std::move(activationToken))
+{
+}
+
+std::optional<int> Launch::settle(const QStringList& arguments)
+{
+    // Read as the window reads them at start-up, so both find the same copy and tabs.
+    const QString dataDir = chooseDataDir(appDirOf(executablePath_), userDataDir_);
+    try {
+        const CommandLine line = parseCommandLine(arguments);
+        if (line.help) {
+            print(stdout, commandLineHelp());
+            return 0;
+        }
+        if (line.version) {
+            print(stdout, u"%1 %2\n"_s.arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
+            return 0;
+        }
+        const int tab = line.engine.isEmpty()
+                            ? -1
+                            : engineTabFor(line.engine, loadSettings(settingsPathIn(dataDir, executablePath_)).tabs);
+        if (line.asksRunningCopy())
+            own_ = LaunchRequest{line.keywords, tab, line.selection, activationToken_};
+    } catch (const AppError& error) {
+        print(stderr, u"Tamrin: %1\n"_s.arg(error.message()));
+        return 2;
+    }
+    copy_ = std::make_unique<RunningCopy>(runningCopyName(userName(), dataDir));
+    if (own_ && copy_->handOff(encodeLaunchRequest(*own_)))
+        return 0;
+    // A plain launch beside a running copy runs as before, without taking requests.
+    copy_->listen();
+    if (own_)
+        own_->activationToken.clear();  // Qt spends this launch's own token on the first window
+    return std::nullopt;
+}
+
+void Launch::serve(SearchTarget& target)
+{
+    QObject::connect(copy_.get(), &RunningCopy::received, copy_.get(), [&target](const QByteArray& bytes) {
+        if (const std::optional<LaunchRequest> request = decodeLaunchRequest(bytes))
+            carryOut(target, *request);
+    });
+    if (own_)
+        QTimer::singleShot(0, copy_.get(), [&target, request = *own_] { carryOut(target, request); });
+}
+
+}  // namespace sorvanta

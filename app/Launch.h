@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/LaunchRequest.h"
+#include "platform/RunningCopy.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace sorvanta {
+
+class SearchTarget;
+
+// One start of the program: what its command line asks, and whether the copy
+// already running for the same data directory carries it out instead.
+class Launch {
+public:
+    Launch(QString executablePath, QString userDataDir, QString activationToken);
+
+    // Reads the arguments. Returns the exit status when the launch ends here:
+    // help, version, a mistake (one line on standard error, status 2), or a
+    // request the running copy took (status 0).
+    std::optional<int> settle(const QStringList& arguments);
+
+    // Later launches' requests reach the target from now on; this launch's
+    // own request is carried out once the event loop runs.
+    void serve(SearchTarget& target);
+
+private:
+    QString executablePath_;
+    QString userDataDir_;
+    QString activationToken_;
+    std::unique_ptr<RunningCopy> copy_;
+    std::optional<LaunchRequest> own_;
+};
+
+}  // namespace sorvanta
