@@ -79,8 +79,9 @@ BrowserPane::BrowserPane(UserDialogs& dialogs, QWidget* parent)
     layout->addWidget(notice_);
     setFocusProxy(view_);
 
-    bubble_ = new StatusBubble(*view_);
-    findBar_ = new FindBar(*view_);
+    // Beside the view, not in it, so assistive technology reaches them.
+    bubble_ = new StatusBubble(*view_, *this);
+    findBar_ = new FindBar(*view_, *this);
     loadLine_->setObjectName(QStringLiteral("LoadLine"));
     loadLine_->setAccessibleName(QStringLiteral("Page load"));
     loadLine_->setTextVisible(false);

@@ -16,7 +16,11 @@ constexpr int BarWidth = 340;
 const QColor NotFoundTint(255, 214, 214);
 }  // namespace
 
-FindBar::FindBar(QWidget& area) : QFrame(&area), area_(area), field_(new QLineEdit(this)), count_(new QLabel(this))
+FindBar::FindBar(QWidget& area, QWidget& holder)
+    : QFrame(&holder),
+      area_(area),
+      field_(new QLineEdit(this)),
+      count_(new QLabel(this))
 {
     setObjectName(QStringLiteral("FindBar"));
     setAccessibleName(QStringLiteral("Find bar"));
@@ -79,7 +83,7 @@ bool FindBar::dismiss()
         return false;
     hide();
     emit findRequested(QString(), false);
-    parentWidget()->setFocus(Qt::OtherFocusReason);
+    area_.setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -104,12 +108,12 @@ void FindBar::place()
 {
     const int width = std::min(BarWidth, area_.width());
     resize(width, sizeHint().height());
-    move(area_.width() - width, 0);
+    move(area_.mapTo(parentWidget(), QPoint(area_.width() - width, 0)));
 }
 
 bool FindBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &area_ && event->type() == QEvent::Resize && isVisible())
+    if (watched == &area_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move) && isVisible())
         place();
     return QFrame::eventFilter(watched, event);
 }

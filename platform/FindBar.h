@@ -11,11 +11,13 @@ namespace sorvanta {
 
 // The find bar over the top of the page: a field, the match count and a close
 // button. Typing searches forward; Enter and F3 go to the next match,
-// Shift+Enter and Shift+F3 to the previous one; Esc closes it.
+// Shift+Enter and Shift+F3 to the previous one; Esc closes it. It is a child
+// of `holder`, a widget that contains `area`, not of the area itself: a web
+// view tells assistive technology of its page only, never of its children.
 class SORVANTA_PLATFORM_EXPORT FindBar : public QFrame {
     Q_OBJECT
 public:
-    explicit FindBar(QWidget& area);
+    FindBar(QWidget& area, QWidget& holder);
 
     // Shows the bar with the field's text selected, ready to type over.
     void open();

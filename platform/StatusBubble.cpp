@@ -10,7 +10,7 @@ namespace {
 constexpr int MessageMilliseconds = 1500;
 }
 
-StatusBubble::StatusBubble(QWidget& area) : QLabel(&area), area_(area)
+StatusBubble::StatusBubble(QWidget& area, QWidget& holder) : QLabel(&holder), area_(area)
 {
     setObjectName(QStringLiteral("StatusBubble"));
     setAccessibleName(QStringLiteral("Status"));
@@ -70,12 +70,12 @@ void StatusBubble::refresh()
 
 void StatusBubble::place()
 {
-    move(0, area_.height() - height());
+    move(area_.mapTo(parentWidget(), QPoint(0, area_.height() - height())));
 }
 
 bool StatusBubble::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &area_ && event->type() == QEvent::Resize && isVisible())
+    if (watched == &area_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move) && isVisible())
         place();
     return QLabel::eventFilter(watched, event);
 }

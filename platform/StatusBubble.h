@@ -10,11 +10,13 @@ namespace sorvanta {
 // The small box over the bottom-left corner of the page: the address of the
 // link under the pointer, else a passing message (zoom, a download's
 // progress), else "Loading…" with the percentage. It floats over its parent
-// and takes no room from the layout nor any click.
+// and takes no room from the layout nor any click. It is a child of `holder`,
+// a widget that contains `area`, as a web view hides its children from
+// assistive technology.
 class SORVANTA_PLATFORM_EXPORT StatusBubble : public QLabel {
     Q_OBJECT
 public:
-    explicit StatusBubble(QWidget& area);
+    StatusBubble(QWidget& area, QWidget& holder);
 
     void setLink(const QString& address);
     // -1 when no page is loading.

@@ -1,4 +1,5 @@
-// The find bar and the status bubble over a stand-in page area.
+// The find bar and the status bubble over a stand-in page area, as children of
+// the widget that holds the area, with the area away from its corner.
 
 #include "platform/FindBar.h"
 #include "platform/StatusBubble.h"
@@ -14,13 +15,15 @@ using sorvanta::StatusBubble;
 namespace {
 
 struct Area {
-    QWidget page;
+    QWidget holder;
+    QWidget& page = *new QWidget(&holder);
     Area()
     {
-        page.resize(600, 400);
-        page.show();
-        QApplication::setActiveWindow(&page);
-        if (!QTest::qWaitForWindowActive(&page))
+        holder.resize(640, 440);
+        page.setGeometry(10, 30, 600, 400);
+        holder.show();
+        QApplication::setActiveWindow(&holder);
+        if (!QTest::qWaitForWindowActive(&holder))
             qFatal("the page area did not become active");
     }
 };
@@ -46,7 +49,7 @@ private slots:
         QFETCH(QString, request);
         QFETCH(bool, openAfter);
         Area area;
-        FindBar bar(area.page);
+        FindBar bar(area.page, area.holder);
         QStringList requests;
         connect(&bar, &FindBar::findRequested, this,
                 [&](const QString& text, bool back) { requests << text + (back ? " backward" : " forward"); });
@@ -62,8 +65,8 @@ private slots:
         QCOMPARE(requests, QStringList{request});
         QCOMPARE(bar.isVisible(), openAfter);
         // Over the page's top edge, taking no room from it.
-        QCOMPARE(bar.geometry().top(), 0);
-        QCOMPARE(bar.geometry().right(), area.page.width() - 1);
+        QCOMPARE(bar.geometry().top(), area.page.geometry().top());
+        QCOMPARE(bar.geometry().right(), area.page.geometry().right());
     }
 
     void countSaysWhatWasFound_data()
@@ -85,7 +88,7 @@ private slots:
         QFETCH(QString, count);
         QFETCH(bool, tinted);
         Area area;
-        FindBar bar(area.page);
+        FindBar bar(area.page, area.holder);
         bar.open();
         auto* field = bar.findChild<QLineEdit*>("FindField");
         field->setText(text);
@@ -97,7 +100,7 @@ private slots:
     void dismissSaysWhetherItWasOpen()
     {
         Area area;
-        FindBar bar(area.page);
+        FindBar bar(area.page, area.holder);
         QVERIFY(!bar.dismiss());
         bar.open();
         QVERIFY(bar.dismiss());
@@ -107,7 +110,7 @@ private slots:
     void bubbleShowsTheLinkFirstThenMessagesThenLoading()
     {
         Area area;
-        StatusBubble bubble(area.page);
+        StatusBubble bubble(area.page, area.holder);
         QCOMPARE(bubble.accessibleName(), QStringLiteral("Status"));
         QVERIFY(!bubble.isVisible());
 
@@ -129,12 +132,12 @@ private slots:
     void bubbleKeepsToTheBottomLeftCorner()
     {
         Area area;
-        StatusBubble bubble(area.page);
+        StatusBubble bubble(area.page, area.holder);
         bubble.setLink("http://127.0.0.1/a-long-address/" + QString(300, QLatin1Char('x')));
-        QCOMPARE(bubble.geometry().bottomLeft(), QPoint(0, area.page.height() - 1));
+        QCOMPARE(bubble.geometry().bottomLeft(), area.page.geometry().bottomLeft());
         QVERIFY(bubble.width() <= area.page.width() / 2);
-        area.page.resize(500, 300);
-        QCOMPARE(bubble.geometry().bottomLeft(), QPoint(0, 299));
+        area.page.setGeometry(20, 0, 500, 300);
+        QCOMPARE(bubble.geometry().bottomLeft(), QPoint(20, 299));
         QVERIFY(bubble.testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 };
