@@ -46,10 +46,8 @@ Launch::Launch(QString executablePath, QString userDataDir, QString activationTo
 {
 }
 
-std::optional<int> Launch::settle(const QStringList& arguments)
+std::optional<int> Launch::answerAtOnce(const QStringList& arguments)
 {
-    // Read as the window reads them at start-up, so both find the same copy and tabs.
-    const QString dataDir = chooseDataDir(appDirOf(executablePath_), userDataDir_);
     try {
         const CommandLine line = parseCommandLine(arguments);
         if (line.help) {
@@ -60,6 +58,19 @@ std::optional<int> Launch::settle(const QStringList& arguments)
             print(stdout, u"%1 %2\n"_s.arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
             return 0;
         }
+    } catch (const AppError& error) {
+        print(stderr, u"Tamrin: %1\n"_s.arg(error.message()));
+        return 2;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> Launch::settle(const QStringList& arguments)
+{
+    // Read as the window reads them at start-up, so both find the same copy and tabs.
+    const QString dataDir = chooseDataDir(appDirOf(executablePath_), userDataDir_);
+    try {
+        const CommandLine line = parseCommandLine(arguments);
         const int tab = line.engine.isEmpty()
                             ? -1
                             : engineTabFor(line.engine, loadSettings(settingsPathIn(dataDir, executablePath_)).tabs);

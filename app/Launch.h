@@ -19,6 +19,10 @@ class Launch {
 public:
     Launch(QString executablePath, QString userDataDir, QString activationToken);
 
+    // Help, version and a mistake in the arguments are answered before the
+    // program connects to a display, so they work in any terminal.
+    static std::optional<int> answerAtOnce(const QStringList& arguments);
+
     // Reads the arguments. Returns the exit status when the launch ends here:
     // help, version, a mistake (one line on standard error, status 2), or a
     // request the running copy took (status 0).

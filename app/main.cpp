@@ -19,9 +19,15 @@ int main(int argc, char* argv[])
     // Read before Qt takes the start-up id out of the environment.
     QString activationToken = qEnvironmentVariable("XDG_ACTIVATION_TOKEN", qEnvironmentVariable("DESKTOP_STARTUP_ID"));
 
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sorvanta"));
     QApplication::setApplicationVersion(QStringLiteral(SORVANTA_VERSION));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const std::optional<int> status = sorvanta::Launch::answerAtOnce(arguments))
+        return *status;
+
+    QApplication app(argc, argv);
     // Ties the windows to the menu entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("com.example.Sorvanta"));
     const QString userDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

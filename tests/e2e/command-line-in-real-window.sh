@@ -79,6 +79,15 @@ launch --no-such-option
 [[ $status -eq 2 ]] || fail "an unknown option exited with $status"
 grep -qF "Unknown option 'no-such-option'" "$work/second.err" || fail "the refusal says: $(cat "$work/second.err")"
 
+# Help and version answer in a terminal without a display.
+for option in --help --version; do
+    status=0
+    (unset DISPLAY WAYLAND_DISPLAY; run_in_private_home "$work" timeout 10 "$work/app/Tamrin" "$option") \
+        > "$work/second.log" 2> "$work/second.err" || status=$?
+    [[ $status -eq 0 ]] || fail "$option without a display exited with $status: $(cat "$work/second.err")"
+done
+grep -q '^Sorvanta ' "$work/second.log" || fail "--version printed: $(cat "$work/second.log")"
+
 [[ $(copies) -eq 1 ]] || fail "$(copies) copies run at the end"
 [[ $(grep -c 'q=lisbon' "$work/requests.log") -eq 1 ]] || fail "lisbon was searched more than once"
 echo "PASS"
