@@ -40,6 +40,9 @@ Reply replyFor(const QByteArray& path, const QByteArray& download)
 {
     if (path == "/links")
         return html("Links", "<a class=big href='/blank-target' target='_blank'>A result in a new tab</a>");
+    // The pages those open, telling when they have loaded.
+    if (path == "/blank-target" || path == "/opened-by-script")
+        return html(path.mid(1), "<p>Opened</p><script>fetch('" + path + "-loaded')</script>");
     if (path == "/script-open")
         return html("Script", "<button class=big onclick=\"window.open('/opened-by-script')\">Open</button>");
     if (path == "/fullscreen")
