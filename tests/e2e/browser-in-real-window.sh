@@ -65,7 +65,14 @@ wait_for_main_window "$program_pid" || fail "the main window did not appear"
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 
 requested() { grep -qxF "$1" "$work/requests.log" 2>/dev/null; }
-visible_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | sort; }
+# Shown windows taller than a tip or a bubble, which come and go with the pointer.
+visible_windows() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | sort); do
+        (( $(xwininfo -id "$w" 2>/dev/null | sed -n 's/^ *Height: //p') + 0 > 40 )) && echo "$w"
+    done
+    return 0
+}
 geometry() { xwininfo -id "$window" | grep -E '^ *(Absolute|Width|Height)'; }
 
 # Ctrl+L picks the keyword field; the keys after it type the keywords and search.
