@@ -40,6 +40,9 @@ Reply replyFor(const QByteArray& path, const QByteArray& download)
 {
     if (path == "/links")
         return html("Links", "<a class=big href='/blank-target' target='_blank'>A result in a new tab</a>");
+    // The pages those open, telling when they have loaded.
+    if (path == "/blank-target" || path == "/opened-by-script")
+        return html(path.mid(1), "<p>Opened</p><script>fetch('" + path + "-loaded')</script>");
     if (path == "/script-open")
         return html("Script", "<button class=big onclick=\"window.open('/opened-by-script')\">Open</button>");
     if (path == "/fullscreen")
@@ -73,6 +76,25 @@ Reply replyFor(const QByteArray& path, const QByteArray& download)
                                       "fetch('/download-storm-done')</script>");
     if (path == "/steady")
         return html("Steady", "<div style='position:fixed;inset:0;background:#22aa66'></div>");
+    // Lines of one large word, so a double-click anywhere in the view picks it.
+    if (path == "/word")
+        return html("Word", "<div style='font:25vw/1 monospace'>wombat<br>wombat<br>wombat<br>wombat</div><script>"
+                            "document.onselectionchange = () => { const s = String(getSelection()).trim(); "
+                            "if (s) fetch('/selected-' + s); }</script>");
+    if (path == "/far-link")
+        return html("Far link", "<a class=big style='height:100vh' href='/elsewhere' "
+                                "oncontextmenu=\"fetch('/menu-on-link')\">A link</a>");
+    // The page's width in its own pixels, which zoom shrinks.
+    if (path == "/zoom")
+        return html("Zoom", "<p>Zoom</p><script>fetch('/zoom-width-' + innerWidth)</script>");
+    // Two matches a screen apart: the page tells when the view scrolls to the second.
+    if (path == "/far-matches")
+        return html("Far matches", "<p>quokka</p><div style='height:3000px'></div><p>quokka</p><script>"
+                                   "let told = false; addEventListener('scroll', () => { if (!told && "
+                                   "scrollY > 1500) { told = true; fetch('/second-match-shown'); } })</script>");
+    if (path == "/set-cookie")
+        return {"text/html; charset=utf-8", page("Cookie", "<p>Cookie set</p><script>fetch('/set-cookie-loaded')</script>"),
+                "Set-Cookie: kept=yes; Max-Age=86400; Path=/\r\n"};
     if (path == "/find")
         return html("Find", "<p>A haystack with a needle, another needle and a third needle.</p>");
     if (path == "/report.bin" || path == "/broken.bin" || path == "/stalled.bin"
@@ -100,8 +122,13 @@ void serve(QTcpServer& server, const QString& logPath, const QByteArray& downloa
                 if (end < 0)
                     return;
                 const QByteArray requestLine = received->left(received->indexOf("\r\n"));
+                const QByteArray headers = received->left(end);
                 received->remove(0, end + 4);
                 appendLine(logPath, scheme + requestLine);
+                // The cookie a request carries, on a line of its own under it.
+                for (const QByteArray& header : headers.split('\n'))
+                    if (header.toLower().startsWith("cookie:"))
+                        appendLine(logPath, "  " + header.trimmed());
                 const QByteArray path = requestLine.split(' ').value(1);
                 const Reply reply = replyFor(path, download);
                 // A download that breaks off: a tenth of what the header promised, then

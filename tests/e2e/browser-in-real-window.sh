@@ -65,7 +65,14 @@ wait_for_main_window "$program_pid" || fail "the main window did not appear"
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 
 requested() { grep -qxF "$1" "$work/requests.log" 2>/dev/null; }
-visible_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | sort; }
+# Shown windows taller than a tip or a bubble, which come and go with the pointer.
+visible_windows() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | sort); do
+        (( $(xwininfo -id "$w" 2>/dev/null | sed -n 's/^ *Height: //p') + 0 > 40 )) && echo "$w"
+    done
+    return 0
+}
 geometry() { xwininfo -id "$window" | grep -E '^ *(Absolute|Width|Height)'; }
 
 # Ctrl+L picks the keyword field; the keys after it type the keywords and search.
@@ -82,12 +89,12 @@ click_page() { xdotool mousemove --window "$window" 500 260 click 1; }
 step "a target=_blank link loads in the view"
 search links
 wait_for 60 requested "GET /links HTTP/1.1" || fail "the links page was not requested"
-sleep 1
 before=$(visible_windows)
 # A click may come before the page takes clicks; it is tried again until it lands.
 click_until() { local i; for ((i = 0; i < 10; i++)); do click_page; wait_for 2 "$@" && return 0; done; return 1; }
 click_until requested "GET /blank-target HTTP/1.1" || fail "the target=_blank link did not load"
-sleep 0.5
+# Once the opened page has loaded, a window of its own would be up.
+wait_for 20 requested "GET /blank-target-loaded HTTP/1.1" || fail "the page the link opened did not load"
 [[ "$(visible_windows)" == "$before" ]] || fail "the link opened a window of its own"
 title=$(xdotool getwindowname "$window")
 [[ "$title" == "Sorvanta v.3 - links" ]] || fail "following a link changed the caption to '$title'"
@@ -96,7 +103,7 @@ step "a script's window.open loads in the view"
 search script-open
 wait_for 20 requested "GET /script-open HTTP/1.1" || fail "the script page was not requested"
 click_until requested "GET /opened-by-script HTTP/1.1" || fail "window.open on a click did not load"
-sleep 0.5
+wait_for 20 requested "GET /opened-by-script-loaded HTTP/1.1" || fail "the page window.open opened did not load"
 [[ "$(visible_windows)" == "$before" ]] || fail "window.open opened a window of its own"
 
 step "a sized popup opens in a window of its own, talks to its opener and closes itself"
@@ -124,7 +131,9 @@ wait_for 10 cmp -s "$saved" "$work/served.bin" || fail "the saved file does not 
 step "a download that breaks off leaves no file"
 search broken.bin
 wait_for 20 requested "GET /broken.bin HTTP/1.1" || fail "the broken download was not requested"
-sleep 3
+# A whole download after it: once that is saved, the broken one has had its time.
+search report.bin
+wait_for 30 cmp -s "$work/home/Incoming/report (2).bin" "$work/served.bin" || fail "the download after the broken one was not saved"
 wait_for 20 bash -c "! ls '$work/home/Incoming' | grep -q '\.part\$'" || fail "the broken download left its partial file"
 [[ ! -e "$work/home/Incoming/broken.bin" ]] || fail "the broken download left a file under its name"
 
@@ -159,13 +168,12 @@ sleep 0.5
 xdotool key Escape
 no_full() { ! find_full; }
 wait_for 20 no_full || fail "Esc did not leave full screen"
-sleep 0.5
-[[ "$(geometry)" == "$was" ]] || fail "the window came back as $(geometry), not as $was"
+as_it_was() { [[ "$(geometry)" == "$was" ]]; }
+wait_for 10 as_it_was || fail "the window came back as $(geometry), not as $was"
 
 step "Ctrl+F shows the find field"
 search find
 wait_for 20 requested "GET /find HTTP/1.1" || fail "the find page was not requested"
-sleep 1
 # A text the page lacks tints the field: the field is there and searching.
 tinted_pixels() { import -window "$window" -depth 8 txt:- 2>/dev/null | grep -ci '#FFD6D6' || true; }
 tinted() { (( $(tinted_pixels) > 100 )); }
@@ -174,8 +182,8 @@ sleep 0.3
 xdotool type --delay 20 "zzqqxx"
 wait_for 10 tinted || fail "no tinted find field after Ctrl+F and a missing word"
 xdotool key Escape
-sleep 0.5
-(( $(tinted_pixels) < 100 )) || fail "Esc did not close the find bar"
+untinted() { (( $(tinted_pixels) < 100 )); }
+wait_for 10 untinted || fail "Esc did not close the find bar"
 
 step "a self-signed HTTPS page asks first"
 search secure ctrl+2
@@ -206,6 +214,5 @@ start_program
 wait_for_main_window "$program_pid" || fail "the main window did not appear again"
 search report.bin
 wait_for 30 find_box || fail "no error about the download folder"
-sleep 1
 [[ "$(cat "$work/home/blocked")" == "a file where the folder should be" ]] || fail "the download touched the file"
 echo "PASS"

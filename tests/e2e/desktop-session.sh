@@ -12,6 +12,8 @@
 #   desktop_test_finish <status> <work dir> <pid...>
 #                                      # a test's end, from its EXIT trap
 #   wait_for <seconds> <command...>    # polls the command until it succeeds
+#   search_until <x> <y> <keywords> <command...>
+#                                      # searches from the field at (x, y) until the command succeeds
 #   fail <message>                     # ends the test with the message
 # Needs the Debian packages xvfb, icewm and x11-utils.
 
@@ -119,6 +121,23 @@ wait_for() {
     for ((i = 0; i < seconds * 10; i++)); do
         "$@" && return 0
         sleep 0.1
+    done
+    return 1
+}
+
+# Clicks the keyword field at (x, y) in $window, types the keywords over what it
+# holds and presses Enter, again until the command succeeds: the first keys may
+# come before the field has the focus.
+search_until() {
+    local x=$1 y=$2 keywords=$3 i
+    shift 3
+    for ((i = 0; i < 4; i++)); do
+        xdotool windowactivate --sync "$window" 2>/dev/null || true
+        xdotool mousemove --window "$window" "$x" "$y" click 1
+        xdotool key ctrl+a
+        xdotool type --delay 30 "$keywords"
+        xdotool key Return
+        wait_for 15 "$@" && return 0
     done
     return 1
 }

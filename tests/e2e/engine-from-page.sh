@@ -50,19 +50,46 @@ desktop_session_start "$work"
 program_pid=$!
 wait_for_main_window "$program_pid" || fail "the main window did not appear"
 
+# The tab menu: the tallest window of the program's that was not there before it opened (a tip is short).
+menu=
+program_windows() { xdotool search --all --onlyvisible --pid "$program_pid" 2>/dev/null | sort; }
+menu_up() {
+    local w h tallest=40
+    menu=
+    for w in $(comm -13 <(echo "$windows_before") <(program_windows)); do
+        [[ "$w" == "$window" ]] && continue
+        h=$(xwininfo -id "$w" 2>/dev/null | sed -n 's/^ *Height: //p')
+        (( ${h:-0} > tallest )) && { tallest=$h; menu=$w; }
+    done
+    [[ -n "$menu" ]]
+}
+menu_down() { ! xwininfo -id "$menu" 2>/dev/null | grep -q IsViewable; }
+open_tab_menu() {
+    windows_before=$(program_windows)
+    xdotool mousemove --window "$window" 40 78 click 3
+    wait_for 10 menu_up
+}
+menu_height() { xwininfo -id "$menu" | sed -n 's/^ *Height: //p'; }
+# Its height before any page: a page's engine makes it taller.
 xdotool windowactivate --sync "$window" 2>/dev/null || true
-xdotool mousemove --window "$window" 250 47 click 1
-sleep 0.5
-xdotool type --delay 30 "books"
-xdotool key Return
-wait_for 60 grep -q "^GET /results.html?q=books " "$work/requests.log" 2>/dev/null \
-    || fail "the search did not load the page"
-# The page's declarations are read once it has loaded.
-sleep 3
+open_tab_menu || fail "the tab menu did not open"
+plain_height=$(menu_height)
+xdotool key Escape
+wait_for 10 menu_down || fail "Esc did not close the tab menu"
 
-# A right click on the tab opens the menu: Add Tab, Edit Tab…, then the page's engine.
-xdotool mousemove --window "$window" 40 78 click 3
-sleep 1
+search_until 250 47 books grep -q "^GET /results.html?q=books " "$work/requests.log" \
+    || fail "the search did not load the page"
+# The page's declarations are read once it has loaded: the menu is opened again until it offers more.
+offers_engine() {
+    open_tab_menu || return 1
+    (( $(menu_height) > plain_height )) && return 0
+    xdotool key Escape
+    wait_for 10 menu_down
+    return 1
+}
+for ((i = 0; i < 20; i++)); do offers_engine && break; done
+(( $(menu_height) > plain_height )) || fail "the tab menu did not grow with the page's engine"
+# The menu: Add Tab, Edit Tab…, then the page's engine.
 xdotool key Down Down Down Return
 
 dialog=

@@ -57,13 +57,7 @@ program_pid=$!
 wait_for_main_window "$program_pid" || fail "the main window did not appear"
 
 # The keyword edit sits at (112, 9) in the keyword panel, which starts 29 px down.
-xdotool windowactivate --sync "$window" 2>/dev/null || true
-xdotool mousemove --window "$window" 250 47 click 1
-sleep 0.5
-xdotool type --delay 30 "copied"
-xdotool key Return
-
-wait_for 60 grep -q "^GET /results.html?q=copied " "$work/requests.log" 2>/dev/null \
+search_until 250 47 copied grep -q "^GET /results.html?q=copied " "$work/requests.log" \
     || fail "the browser did not load the page"
 wait_for 30 grep -q "^GET /shown.png " "$work/requests.log" 2>/dev/null \
     || fail "the browser did not show the page"

@@ -40,15 +40,9 @@ program_pid=$!
 wait_for_main_window "$program_pid" || fail "the main window did not appear"
 
 # The keyword edit sits at (112, 9) in the keyword panel, which starts 29 px down.
-xdotool windowactivate --sync "$window" 2>/dev/null || true
-xdotool mousemove --window "$window" 250 47 click 1
-sleep 0.5
 keywords='tamrin probe c++ 100%'
-xdotool type --delay 30 "$keywords"
-xdotool key Return
-
 expected="GET /search?q=tamrin+probe+c%2B%2B+100%25&from=tamrin HTTP/1.1"
-wait_for 60 grep -qxF "$expected" "$work/requests.log" 2>/dev/null \
+search_until 250 47 "$keywords" grep -qxF "$expected" "$work/requests.log" \
     || fail "no request for the built address ($expected)"
 
 wait_for 10 test -s "$work/app/keywords_$month.txt" || fail "keywords_$month.txt was not written"
