@@ -15,6 +15,7 @@
 #   search_until <x> <y> <keywords> <command...>
 #                                      # searches from the field at (x, y) until the command succeeds
 #   fail <message>                     # ends the test with the message
+#   step <text>                        # names the part of the test that follows
 # Needs the Debian packages xvfb, icewm and x11-utils.
 
 desktop_session_start() {
@@ -68,8 +69,13 @@ desktop_end_process() {
 # failed, prints each "heading=file" of the caller's failure_logs array; last,
 # removes the work directory.
 desktop_test_finish() {
-    local status=$1 work=$2 pid entry
+    local status=$1 work=$2 pid entry shot
     shift 2
+    # What the screen showed when it failed, kept outside the work directory.
+    if [[ $status -ne 0 && -n "${DISPLAY:-}" ]]; then
+        shot="${TMPDIR:-/tmp}/$(basename "$0" .sh)-failure.png"
+        import -window root "$shot" 2>/dev/null && echo "screenshot: $shot"
+    fi
     for pid in "$@"; do
         desktop_end_process "$pid"
     done
@@ -146,3 +152,5 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+
+step() { echo "-- $*"; }

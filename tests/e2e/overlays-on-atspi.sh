@@ -33,8 +33,6 @@ finish() {
     desktop_test_finish "$status" "$work" "$program_pid" "$recorder_pid" "$launcher_pid" $bus
 }
 trap finish EXIT
-step() { echo "-- $*"; }
-
 mkdir -p "$work/app" "$work/site"
 mkdir -m 700 "$work/home"
 copy_program "$program" "$work/app"

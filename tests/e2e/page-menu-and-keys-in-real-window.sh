@@ -18,17 +18,8 @@ work=$(mktemp -d)
 server_pid=
 program_pid=
 failure_logs=("program output=$work/program.log" "requests=$work/requests.log")
-finish() {
-    local status=$?
-    # What the screen showed when it failed, kept outside the work directory.
-    if [[ $status -ne 0 && -n "${DISPLAY:-}" ]]; then
-        local shot="${TMPDIR:-/tmp}/page-menu-and-keys-failure.png"
-        import -window root "$shot" 2>/dev/null && echo "screenshot: $shot"
-    fi
-    desktop_test_finish "$status" "$work" "$program_pid" "$server_pid"
-}
+finish() { desktop_test_finish $? "$work" "$program_pid" "$server_pid"; }
 trap finish EXIT
-step() { echo "-- $*"; }
 
 mkdir -p "$work/app" "$work/bin" "$work/home"
 chmod 700 "$work/home"

@@ -23,8 +23,6 @@ failure_logs=("program output=$work/program.log" "settings file=$work/app/rename
 finish() { desktop_test_finish $? "$work" "$second_pid" "$program_pid"; }
 trap finish EXIT
 
-step() { echo "-- $*"; }
-
 # Starts a program file with a home of its own; sets program_pid.
 start_program() {
     (run_in_private_home "$work" "$1") >> "$work/program.log" 2>&1 &
