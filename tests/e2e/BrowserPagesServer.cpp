@@ -60,6 +60,10 @@ Reply replyFor(const QByteArray& path, const QByteArray& download)
     if (path == "/notify")
         return html("Notify", "<button class=big onclick=\"Notification.requestPermission().then("
                               "p => fetch('/permission-' + p))\">Notify me</button>");
+    // Asks for notifications as it loads and reports the answer.
+    if (path == "/ask-notify")
+        return html("Ask notify", "<p>Asking</p><script>Notification.requestPermission().then("
+                                  "p => fetch('/permission?' + p))</script>");
     // Pages that try things by themselves, each telling when its script is through.
     if (path == "/popup-storm")
         return html("Popup storm", "<div style='position:fixed;inset:0;z-index:-1;background:#3366cc'></div>"
