@@ -1,5 +1,6 @@
 #include "platform/BrowserPluginFiles.h"
 #include "platform/DeferredWebView.h"
+#include "platform/DesktopShortcuts.h"
 #include "platform/EndSignals.h"
 #include "platform/QtDesktopShell.h"
 #include "platform/QtUserDialogs.h"
@@ -24,11 +25,13 @@ int main(int argc, char* argv[])
     // Declared before the window, so they outlive it.
     sorvanta::QtUserDialogs dialogs;
     sorvanta::QtDesktopShell shell;
+    const auto globalShortcuts = sorvanta::createDesktopShortcuts();
 
     sorvanta::MainWindowServices services;
     services.webView = new sorvanta::DeferredWebView(dialogs, sorvanta::browserPluginFiles());
     services.dialogs = &dialogs;
     services.shell = &shell;
+    services.globalShortcuts = globalShortcuts.get();
     services.executablePath = QCoreApplication::applicationFilePath();
     services.userDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 

@@ -57,6 +57,11 @@ void TrayIconControl::restoreFromTray()
     window_.activateWindow();
 }
 
+void TrayIconControl::showNotice(const QString& text)
+{
+    icon_.showMessage(window_.windowTitle(), text);
+}
+
 bool TrayIconControl::eventFilter(QObject* watched, QEvent* event)
 {
     // The icon waits for the window's first paint: the window comes first.

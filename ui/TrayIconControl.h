@@ -43,6 +43,8 @@ public:
     bool windowShown() const;
     void hideToTray();
     void restoreFromTray();
+    // A passing message from the icon, where the notification area shows one.
+    void showNotice(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
