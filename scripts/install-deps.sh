@@ -7,7 +7,7 @@ packages=(
     make cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-private-dev qt6-webengine-dev qt6-svg-dev qt6-charts-dev qt6-declarative-dev libgl-dev libx11-dev libxcb1-dev
     fonts-dejavu-core
-    xvfb xauth icewm xdotool x11-utils imagemagick openssl
+    xvfb xauth icewm xdotool x11-utils imagemagick openssl dbus-daemon
     clang libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file
 )

@@ -20,7 +20,7 @@ failure_logs=("program output=$work/program.log" "requests=$work/requests.log" "
 finish() { desktop_test_finish $? "$work" "$program_pid" "$recorder_pid"; }
 trap finish EXIT
 
-mkdir -p "$work/app" "$work/icewm"
+mkdir -p "$work/app"
 mkdir -m 700 "$work/home"
 copy_program "$program" "$work/app"
 
@@ -32,9 +32,6 @@ port=$(tr -d '[:space:]' < "$work/port")
 printf '%s\r\n' '[Tamrin SETTINGS]' '#_tabs=1' 'tabs_bottom=0' 'tab_name_1=Local' \
     "tab_address_1=http://127.0.0.1:$port/find?q=TEST" > "$work/app/Tamrin.ini"
 
-# icewm holds Ctrl+Alt+Space itself by default; this desktop leaves it free.
-echo 'KeySysAddressBar=""' > "$work/icewm/preferences"
-export ICEWM_PRIVCFG="$work/icewm"
 desktop_session_start "$work"
 
 # A private session bus without a portal, so the program takes the X11 way.
