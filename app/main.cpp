@@ -1,6 +1,7 @@
 #include "app/Launch.h"
 #include "platform/BrowserPluginFiles.h"
 #include "platform/DeferredWebView.h"
+#include "platform/DesktopShortcuts.h"
 #include "platform/EndSignals.h"
 #include "platform/QtDesktopShell.h"
 #include "platform/QtUserDialogs.h"
@@ -39,11 +40,13 @@ int main(int argc, char* argv[])
     // Declared before the window, so they outlive it.
     sorvanta::QtUserDialogs dialogs;
     sorvanta::QtDesktopShell shell;
+    const auto globalShortcuts = sorvanta::createDesktopShortcuts();
 
     sorvanta::MainWindowServices services;
     services.webView = new sorvanta::DeferredWebView(dialogs, sorvanta::browserPluginFiles());
     services.dialogs = &dialogs;
     services.shell = &shell;
+    services.globalShortcuts = globalShortcuts.get();
     services.executablePath = QCoreApplication::applicationFilePath();
     services.userDataDir = userDataDir;
 

@@ -6,6 +6,7 @@
 #include "BenchLog.h"
 #include "RecordingDialogs.h"
 #include "RecordingShell.h"
+#include "RecordingShortcuts.h"
 #include "RecordingWebView.h"
 
 #include "core/KeywordTally.h"
@@ -73,10 +74,12 @@ public:
     {
         RecordingDialogs dialogs;
         RecordingShell shell;
+        RecordingShortcuts shortcuts;
         MainWindowServices services;
         services.webView = new RecordingWebView;
         services.dialogs = &dialogs;
         services.shell = &shell;
+        services.globalShortcuts = &shortcuts;
         services.executablePath = dir_.filePath(QStringLiteral("Tamrin"));
         services.today = [] { return QDate(2007, 3, 15); };
 

@@ -16,6 +16,8 @@ constexpr QByteArrayView kSection("Tamrin SETTINGS");
 constexpr QByteArrayView kTabCountKey("#_tabs");
 constexpr QByteArrayView kTabsBottomKey("tabs_bottom");
 constexpr QByteArrayView kHistoryPausedKey("history_paused");
+constexpr QByteArrayView kShortcutShowKey("shortcut_show");
+constexpr QByteArrayView kShortcutSelectionKey("shortcut_selection");
 
 QByteArray tabNameKey(int number)
 {
@@ -109,6 +111,25 @@ void saveHistoryPaused(const QString& path, bool paused)
 {
     IniFile ini = IniFile::loadForUpdate(path);
     ini.write(kSection, kHistoryPausedKey, paused ? "1" : "0");
+    ini.save(path);
+}
+
+ShortcutKeys loadShortcutKeys(const QString& path)
+{
+    const IniFile ini = IniFile::load(path);
+    ShortcutKeys keys;
+    if (const auto show = ini.value(kSection, kShortcutShowKey))
+        keys.show = QString::fromUtf8(*show);
+    if (const auto selection = ini.value(kSection, kShortcutSelectionKey))
+        keys.selection = QString::fromUtf8(*selection);
+    return keys;
+}
+
+void saveShortcutKeys(const QString& path, const ShortcutKeys& keys)
+{
+    IniFile ini = IniFile::loadForUpdate(path);
+    ini.write(kSection, kShortcutShowKey, keys.show.toUtf8());
+    ini.write(kSection, kShortcutSelectionKey, keys.selection.toUtf8());
     ini.save(path);
 }
 

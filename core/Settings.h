@@ -51,4 +51,18 @@ bool loadHistoryPaused(const QString& path);
 // the choice survives however the program ends. Throws AppError like saveSettings.
 void saveHistoryPaused(const QString& path, bool paused);
 
+// The global shortcuts as portable key-sequence text ("Ctrl+Alt+Space"); empty for none.
+struct ShortcutKeys {
+    QString show = QStringLiteral("Ctrl+Alt+Space");
+    QString selection;
+    bool operator==(const ShortcutKeys&) const = default;
+};
+
+// "shortcut_show" and "shortcut_selection" in the same section; a missing key
+// gives its default, an empty one means no shortcut.
+ShortcutKeys loadShortcutKeys(const QString& path);
+
+// Writes both keys at once, keeping every other line. Throws AppError like saveSettings.
+void saveShortcutKeys(const QString& path, const ShortcutKeys& keys);
+
 }  // namespace sorvanta

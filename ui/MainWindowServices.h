@@ -7,6 +7,7 @@
 namespace sorvanta {
 
 class DesktopShell;
+class GlobalShortcuts;
 class UserDialogs;
 class WebView;
 
@@ -16,6 +17,7 @@ struct MainWindowServices {
     WebView* webView = nullptr;        // the window takes ownership
     UserDialogs* dialogs = nullptr;    // outlives the window
     DesktopShell* shell = nullptr;     // outlives the window
+    GlobalShortcuts* globalShortcuts = nullptr;  // outlives the window
     QString executablePath;            // files go beside it while its directory can be written
     QString userDataDir;               // where they go otherwise
     DateSource today = systemDate();   // month of the log and statistics files

@@ -57,12 +57,32 @@ void TrayIconControl::restoreFromTray()
     window_.activateWindow();
 }
 
+void TrayIconControl::showNotice(const QString& text)
+{
+    pendingNotices_ << text;
+    if (icon_.isVisible())
+        showPendingNotices();
+}
+
+void TrayIconControl::showPendingNotices()
+{
+    for (const QString& text : std::exchange(pendingNotices_, {}))
+        icon_.showMessage(window_.windowTitle(), text);
+}
+
 bool TrayIconControl::eventFilter(QObject* watched, QEvent* event)
 {
     // The icon waits for the window's first paint: the window comes first.
     if (watched == &window_ && event->type() == QEvent::Paint && !iconPlanned_) {
         iconPlanned_ = true;
-        QMetaObject::invokeMethod(&icon_, &QSystemTrayIcon::show, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                icon_.show();
+                // A notice told before the icon was there waits for it.
+                showPendingNotices();
+            },
+            Qt::QueuedConnection);
     }
     if (watched == &window_ && event->type() == QEvent::WindowStateChange && window_.isMinimized()
         && trayAvailable_()) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -43,6 +44,8 @@ public:
     bool windowShown() const;
     void hideToTray();
     void restoreFromTray();
+    // A passing message from the icon, once it is shown, where the notification area shows one.
+    void showNotice(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,12 +54,14 @@ private:
     void onActivated(QSystemTrayIcon::ActivationReason reason);
     void toggleWindow();
     void hideIfStillMinimised();
+    void showPendingNotices();
 
     QWidget& window_;
     TrayAvailability trayAvailable_;
     QSystemTrayIcon icon_;
     QTimer pendingSingleClick_;
     QString hint_;
+    QStringList pendingNotices_;
     bool iconPlanned_ = false;
 };
 

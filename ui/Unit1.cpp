@@ -17,6 +17,7 @@
 #include "ui/EngineListActions.h"
 #include "ui/FlatMenu.h"
 #include "ui/FlatToolBar.h"
+#include "ui/GlobalShortcutRoom.h"
 #include "ui/KeywordHistoryPanel.h"
 #include "ui/KeywordList.h"
 #include "ui/KeywordSearchPanel.h"
@@ -207,6 +208,9 @@ void TForm1::buildTray()
     NewApplication2->setObjectName(QStringLiteral("NewApplication2"));
     PauseHistory2 = History->addPauseItem(*TrayMenu);
     PauseHistory2->setObjectName(QStringLiteral("PauseHistory2"));
+    auto* shortcuts = new GlobalShortcutRoom(*services_.globalShortcuts, *this, *TrayIcon, boundary_,
+                                             [this] { return settingsPathIn(state_.DataDir, services_.executablePath); }, *this);
+    connect(TrayMenu->addAction(QStringLiteral("Global Shortcuts\u2026")), &QAction::triggered, shortcuts, &GlobalShortcutRoom::openDialog);
     TrayMenu->addSeparator()->setObjectName(QStringLiteral("N2"));
     Exit2 = TrayMenu->addAction(QIcon(QStringLiteral(":/toolbar/exit.svg")), QStringLiteral("Exit"));
     Exit2->setObjectName(QStringLiteral("Exit2"));

@@ -37,6 +37,11 @@ private slots:
     void historyPaused_data();
     void historyPaused();
     void historyPausedIsWrittenBesideTheTabs();
+    void shortcutKeys_data();
+    void shortcutKeys();
+    void shortcutKeysRoundTrip_data();
+    void shortcutKeysRoundTrip();
+    void fileWithoutShortcutsKeepsItsBytes();
 
 private:
     static QString writeFile(const QTemporaryDir& dir, const QByteArray& contents);
@@ -372,6 +377,62 @@ void SettingsTest::historyPausedIsWrittenBesideTheTabs()
     saveHistoryPaused(path, false);
     QVERIFY(readBytes(path).contains("\r\nhistory_paused=0\r\n"));
     QVERIFY(!loadHistoryPaused(path));
+}
+
+void SettingsTest::shortcutKeys_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("show");
+    QTest::addColumn<QString>("selection");
+    QTest::newRow("missing keys give the defaults") << QByteArray("[Tamrin SETTINGS]\r\n#_tabs=0\r\n")
+                                                    << "Ctrl+Alt+Space" << "";
+    QTest::newRow("empty show key clears it") << QByteArray("[Tamrin SETTINGS]\r\nshortcut_show=\r\n") << ""
+                                              << "";
+    QTest::newRow("both set") << QByteArray("[Tamrin SETTINGS]\r\nshortcut_show=Meta+S\r\n"
+                                            "shortcut_selection=Ctrl+Shift+F12\r\n")
+                              << "Meta+S" << "Ctrl+Shift+F12";
+    QTest::newRow("other section does not count") << QByteArray("[Other]\r\nshortcut_show=Meta+S\r\n")
+                                                   << "Ctrl+Alt+Space" << "";
+}
+
+void SettingsTest::shortcutKeys()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, show);
+    QFETCH(QString, selection);
+    const QTemporaryDir dir;
+    QCOMPARE(loadShortcutKeys(writeFile(dir, contents)), (ShortcutKeys{show, selection}));
+}
+
+void SettingsTest::shortcutKeysRoundTrip_data()
+{
+    QTest::addColumn<QString>("show");
+    QTest::addColumn<QString>("selection");
+    QTest::newRow("defaults") << "Ctrl+Alt+Space" << "";
+    QTest::newRow("both cleared") << "" << "";
+    QTest::newRow("both changed") << "Meta+Space" << "Ctrl+Alt+S";
+}
+
+void SettingsTest::shortcutKeysRoundTrip()
+{
+    QFETCH(QString, show);
+    QFETCH(QString, selection);
+    const QTemporaryDir dir;
+    const QString path = writeFile(dir, "[Tamrin SETTINGS]\r\n#_tabs=1\r\ntab_name_1=a\r\n");
+    saveShortcutKeys(path, ShortcutKeys{show, selection});
+    QCOMPARE(loadShortcutKeys(path), (ShortcutKeys{show, selection}));
+    QCOMPARE(loadSettings(path).tabs.value(0).caption, QStringLiteral("a"));
+}
+
+void SettingsTest::fileWithoutShortcutsKeepsItsBytes()
+{
+    const QTemporaryDir dir;
+    const QByteArray before("[Tamrin SETTINGS]\r\n#_tabs=1\r\ntabs_bottom=0\r\ntab_name_1=a\r\n"
+                            "tab_address_1=http://a/\r\n");
+    const QString path = writeFile(dir, before);
+    QCOMPARE(loadShortcutKeys(path), ShortcutKeys{});
+    saveSettings(path, loadSettings(path));
+    QCOMPARE(readBytes(path), before);
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

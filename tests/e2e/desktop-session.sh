@@ -34,7 +34,12 @@ desktop_session_start() {
     [[ -s "$displayfile" ]] || { echo "Xvfb reported no display" >&2; return 1; }
     export DISPLAY=":$(tr -d '[:space:]' < "$displayfile")"
 
-    icewm >"$dir/icewm.log" 2>&1 &
+    # icewm's own Ctrl+Alt+Space would take the program's global shortcut; this desktop leaves it free,
+    # added to the caller's icewm preferences where it chose some.
+    local config=${ICEWM_PRIVCFG:-$dir/icewm}
+    mkdir -p "$config"
+    echo 'KeySysAddressBar=""' >> "$config/preferences"
+    ICEWM_PRIVCFG="$config" icewm >"$dir/icewm.log" 2>&1 &
     _desktop_wm_pid=$!
     for ((i = 0; i < 300; i++)); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0

@@ -181,7 +181,7 @@ wait_for 10 bash -c "! xwininfo -id $dialog 2>/dev/null | grep -q IsViewable" ||
 step "New Application starts Tamrin from the same directory"
 click_tray 3
 wait_for 10 find_menu || fail "the tray menu did not open"
-click_menu_at 25   # New Application, above the separator
+click_menu_at 10   # New Application, the first of three items above the separator
 find_second() {
     local p
     for p in /proc/[0-9]*; do
@@ -198,7 +198,7 @@ second_pid=
 step "Exit saves the settings and ends the program"
 click_tray 3
 wait_for 10 find_menu || fail "the tray menu did not open"
-click_menu_at 75   # Exit, below the separator
+click_menu_at 90   # Exit, below the separator
 wait_for 20 bash -c "! kill -0 $program_pid 2>/dev/null" || fail "Exit did not end the program"
 wait "$program_pid" 2>/dev/null || true
 program_pid=

@@ -2,6 +2,7 @@
 
 #include "RecordingDialogs.h"
 #include "RecordingShell.h"
+#include "RecordingShortcuts.h"
 #include "RecordingWebView.h"
 #include "ui/Unit1.h"
 
@@ -26,6 +27,7 @@ struct MainWindowFixture {
     QTemporaryDir directory;
     RecordingDialogs dialogs;
     RecordingShell shell;
+    RecordingShortcuts shortcuts;
     RecordingWebView* browser = nullptr;  // owned by the window
     std::unique_ptr<sorvanta::TForm1> window;
     QString userDataDir;  // where the files go when the executable's directory cannot be written
@@ -87,6 +89,7 @@ struct MainWindowFixture {
         services.webView = browser;
         services.dialogs = &dialogs;
         services.shell = &shell;
+        services.globalShortcuts = &shortcuts;
         services.executablePath = executablePath();
         services.userDataDir = userDataDir;
         services.today = [] { return QDate(2007, 3, 15); };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QEnterEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -63,14 +64,15 @@ private slots:
         QVERIFY(menu != nullptr);
         QCOMPARE(menu->objectName(), QStringLiteral("TrayMenu"));
         const QList<QAction*> items = menu->actions();
-        QCOMPARE(items.size(), 4);
+        QCOMPARE(items.size(), 5);
         QCOMPARE(items[0]->text(), QStringLiteral("New Application"));
         QCOMPARE(items[1]->text(), QStringLiteral("Pause keyword history"));
         QVERIFY(items[1]->isCheckable());
-        QVERIFY(items[2]->isSeparator());
-        QCOMPARE(items[3]->text(), QStringLiteral("Exit"));
+        QCOMPARE(items[2]->text(), QStringLiteral("Global Shortcuts\u2026"));
+        QVERIFY(items[3]->isSeparator());
+        QCOMPARE(items[4]->text(), QStringLiteral("Exit"));
         QVERIFY(!items[0]->icon().isNull());
-        QVERIFY(!items[3]->icon().isNull());
+        QVERIFY(!items[4]->icon().isNull());
         QVERIFY(menu->defaultAction() == nullptr);
 
         f.menuItem("NewApplication2")->trigger();
@@ -80,6 +82,29 @@ private slots:
         QCOMPARE(f.shell.programs, QStringList{f.path("Tamrin")});
 #endif
         QVERIFY(f.form.isVisible());
+    }
+
+    void trayItemOpensTheGlobalShortcutsDialog()
+    {
+        TrayFixture f;
+        QTRY_COMPARE(f.shortcuts.binds.size(), 1);
+        QCOMPARE(f.shortcuts.binds[0][0].keys, QKeySequence(QStringLiteral("Ctrl+Alt+Space")));
+        f.trayIcon()->contextMenu()->actions()[2]->trigger();
+        auto* dialog = f.form.findChild<QDialog*>(QStringLiteral("GlobalShortcutsDialog"));
+        QVERIFY(dialog != nullptr);
+        QVERIFY(dialog->isVisible());
+    }
+
+    void showShortcutBringsTheHiddenWindowUp()
+    {
+        TrayFixture f;
+        f.field()->setText(QStringLiteral("old words"));
+        f.tray()->hideToTray();
+        QVERIFY(!f.form.isVisible());
+        emit f.shortcuts.activated(QStringLiteral("show"));
+        QVERIFY(f.form.isVisible());
+        QCOMPARE(f.form.focusWidget(), f.field());
+        QCOMPARE(f.field()->selectedText(), QStringLiteral("old words"));
     }
 
     void exitSavesTheSettingsLikeClosing_data()

@@ -1,0 +1,7 @@
+#include "platform/GlobalShortcuts.h"
+
+namespace sorvanta {
+
+GlobalShortcuts::~GlobalShortcuts() = default;
+
+}  // namespace sorvanta
