@@ -43,7 +43,8 @@ int main(int argc, char* argv[])
     const auto globalShortcuts = sorvanta::createDesktopShortcuts();
 
     sorvanta::MainWindowServices services;
-    services.webView = new sorvanta::DeferredWebView(dialogs, sorvanta::browserPluginFiles());
+    services.webView =
+        new sorvanta::DeferredWebView(dialogs, sorvanta::browserPluginFiles(), [&glContext] { glContext.share(); });
     services.dialogs = &dialogs;
     services.shell = &shell;
     services.globalShortcuts = globalShortcuts.get();

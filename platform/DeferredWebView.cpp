@@ -12,8 +12,9 @@
 
 namespace sorvanta {
 
-DeferredWebView::DeferredWebView(UserDialogs& dialogs, QStringList pluginFiles, QWidget* parent)
-    : WebView(parent), dialogs_(dialogs), pluginFiles_(std::move(pluginFiles))
+DeferredWebView::DeferredWebView(UserDialogs& dialogs, QStringList pluginFiles, std::function<void()> beforeEngine,
+                                 QWidget* parent)
+    : WebView(parent), dialogs_(dialogs), pluginFiles_(std::move(pluginFiles)), beforeEngine_(std::move(beforeEngine))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -33,6 +34,8 @@ void DeferredWebView::paintEvent(QPaintEvent* event)
 void DeferredWebView::startEngine()
 {
     const bool hadFocus = hasFocus();
+    if (beforeEngine_)
+        std::exchange(beforeEngine_, {})();
     engine_ = loadEngine();
     startFailed_ = engine_ == nullptr;
     if (startFailed_) {
