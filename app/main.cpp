@@ -43,8 +43,7 @@ int main(int argc, char* argv[])
     const auto globalShortcuts = sorvanta::createDesktopShortcuts();
 
     sorvanta::MainWindowServices services;
-    services.webView =
-        new sorvanta::DeferredWebView(dialogs, sorvanta::browserPluginFiles(), [&glContext] { glContext.share(); });
+    services.webView = new sorvanta::DeferredWebView(dialogs, sorvanta::browserPluginFiles());
     services.dialogs = &dialogs;
     services.shell = &shell;
     services.globalShortcuts = globalShortcuts.get();

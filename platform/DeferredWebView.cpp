@@ -12,9 +12,8 @@
 
 namespace sorvanta {
 
-DeferredWebView::DeferredWebView(UserDialogs& dialogs, QStringList pluginFiles, std::function<void()> beforeEngine,
-                                 QWidget* parent)
-    : WebView(parent), dialogs_(dialogs), pluginFiles_(std::move(pluginFiles)), beforeEngine_(std::move(beforeEngine))
+DeferredWebView::DeferredWebView(UserDialogs& dialogs, QStringList pluginFiles, QWidget* parent)
+    : WebView(parent), dialogs_(dialogs), pluginFiles_(std::move(pluginFiles))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -34,8 +33,6 @@ void DeferredWebView::paintEvent(QPaintEvent* event)
 void DeferredWebView::startEngine()
 {
     const bool hadFocus = hasFocus();
-    if (beforeEngine_)
-        std::exchange(beforeEngine_, {})();
     engine_ = loadEngine();
     startFailed_ = engine_ == nullptr;
     if (startFailed_) {

@@ -4,8 +4,6 @@
 
 #include <QStringList>
 
-#include <functional>
-
 namespace sorvanta {
 
 class UserDialogs;
@@ -17,10 +15,8 @@ class UserDialogs;
 class DeferredWebView : public WebView {
     Q_OBJECT
 public:
-    // pluginFiles: where the browser plugin may be, tried in order;
-    // beforeEngine: what the engine needs done first, once the window shows.
-    DeferredWebView(UserDialogs& dialogs, QStringList pluginFiles, std::function<void()> beforeEngine = {},
-                    QWidget* parent = nullptr);
+    // pluginFiles: where the browser plugin may be, tried in order.
+    DeferredWebView(UserDialogs& dialogs, QStringList pluginFiles, QWidget* parent = nullptr);
 
     void Navigate(const QString& address) override;
     void GoBack() override;
@@ -42,7 +38,6 @@ private:
 
     UserDialogs& dialogs_;
     QStringList pluginFiles_;
-    std::function<void()> beforeEngine_;
     WebView* engine_ = nullptr;
     bool startPlanned_ = false;
     bool startFailed_ = false;

@@ -101,40 +101,30 @@ SharedGlContext::~SharedGlContext()
     if (warmer_.joinable())
         warmer_.join();
     closeDisplay(warmDisplay_);
-    if (!shared_)
+    if (!installed_)
         delete context_;
 }
 
 void SharedGlContext::install(QWidget& window)
 {
-    if (warmer_.joinable()) {
-        // Qt's OpenGL runs on GLX here: the context comes once the window has shown.
-        (new QOpenGLWidget(&window))->hide();
-        return;
+    if (!installed_) {
+        if (maker_.joinable())
+            maker_.join();
+        if (warmer_.joinable()) {
+            warmer_.join();
+            context_ = makeContext();
+            // Qt's display now holds the driver, so closing ours does not unload it.
+            closeDisplay(warmDisplay_);
+            warmDisplay_ = nullptr;
+        }
+        // The application outlives the browser, which draws with this context to the end.
+        context_->setParent(QCoreApplication::instance());
+        qt_gl_set_global_share_context(context_);
+        installed_ = true;
     }
-    if (maker_.joinable())
-        maker_.join();
-    share();
     // Without OpenGL the browser draws without it, into the window as it is.
     if (context_->isValid())
         (new QOpenGLWidget(&window))->hide();
-}
-
-void SharedGlContext::share()
-{
-    if (shared_)
-        return;
-    shared_ = true;
-    if (warmer_.joinable()) {
-        warmer_.join();
-        context_ = makeContext();
-        // Qt's display now holds the driver, so closing ours does not unload it.
-        closeDisplay(warmDisplay_);
-        warmDisplay_ = nullptr;
-    }
-    // The application outlives the browser, which draws with this context to the end.
-    context_->setParent(QCoreApplication::instance());
-    qt_gl_set_global_share_context(context_);
 }
 
 }  // namespace sorvanta

@@ -11,7 +11,7 @@ namespace sorvanta {
 // one Qt::AA_ShareOpenGLContexts would make. Loading the graphics driver takes
 // longer than building the window, so the two overlap: on X with GLX a thread
 // loads the driver on a display connection of its own, without a context, and
-// the context is made on the main thread once the window has shown; elsewhere
+// the context is made on the main thread once the window is built; elsewhere
 // the context is made on a thread of its own where the platform allows OpenGL
 // there. Create it right after the QApplication.
 class SharedGlContext {
@@ -26,10 +26,6 @@ public:
     // take the browser: a window gets a surface for OpenGL only when it is
     // made, so without this the browser's arrival would remake the shown window.
     void install(QWidget& window);
-    // Where the context is made on the main thread, it is made here: after the
-    // window's first paint, before the browser starts, so the window does not
-    // wait for it. Call once the window has shown; later calls do nothing.
-    void share();
 
 private:
     QOpenGLContext* context_ = nullptr;
@@ -37,7 +33,7 @@ private:
     // The GLX display the driver was loaded on, kept open until Qt's own has it.
     void* warmDisplay_ = nullptr;
     std::thread warmer_;
-    bool shared_ = false;  // handed to Qt, which keeps it to the end
+    bool installed_ = false;
 };
 
 }  // namespace sorvanta

@@ -27,7 +27,7 @@ private slots:
     void engineStartsAfterTheFirstPaintWithTheAddressAskedBefore()
     {
         RecordingDialogs dialogs;
-        DeferredWebView view(dialogs, builtPlugin, [this] { glContext_.share(); });
+        DeferredWebView view(dialogs, builtPlugin);
         glContext_.install(view);
         view.resize(400, 300);
         view.setSearchEngineName("Alpha");
@@ -51,7 +51,7 @@ private slots:
     void stopBeforeTheEngineForgetsTheAddress()
     {
         RecordingDialogs dialogs;
-        DeferredWebView view(dialogs, builtPlugin, [this] { glContext_.share(); });
+        DeferredWebView view(dialogs, builtPlugin);
         glContext_.install(view);
         view.resize(400, 300);
         view.Navigate("data:text/html,<title>never</title>");
@@ -69,7 +69,7 @@ private slots:
         QTemporaryDir empty;
         const QStringList nowhere{empty.filePath("sorvanta_webengine"), empty.filePath("other/sorvanta_webengine")};
         RecordingDialogs dialogs;
-        DeferredWebView view(dialogs, nowhere, [this] { glContext_.share(); });
+        DeferredWebView view(dialogs, nowhere);
         glContext_.install(view);
         view.resize(400, 300);
         view.Navigate("data:text/html,<title>never</title>");

@@ -37,8 +37,7 @@ private slots:
     {
         // Takes each request and never answers it, so the page keeps loading.
         QVERIFY(server_.listen(QHostAddress::LocalHost));
-        view_ = std::make_unique<DeferredWebView>(dialogs_, QStringList{QStringLiteral(BUILT_BROWSER_PLUGIN)},
-                                                  [this] { glContext_.share(); });
+        view_ = std::make_unique<DeferredWebView>(dialogs_, QStringList{QStringLiteral(BUILT_BROWSER_PLUGIN)});
         glContext_.install(*view_);
         view_->resize(600, 400);
         view_->show();
