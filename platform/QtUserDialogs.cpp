@@ -1,5 +1,6 @@
 #include "platform/QtUserDialogs.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -14,6 +15,8 @@ void QtUserDialogs::information(QWidget* parent, const QString& text)
 
 void QtUserDialogs::error(QWidget* parent, const QString& text)
 {
+    // Also in the terminal or the session's log, where it outlasts the box.
+    qWarning().noquote() << QGuiApplication::applicationDisplayName() + QStringLiteral(": ") + text;
     QMessageBox::critical(parent, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok);
 }
 

@@ -205,5 +205,8 @@ start_program
 wait_for_main_window "$program_pid" || fail "the main window did not appear again"
 search report.bin
 wait_for 30 find_box || fail "no error about the download folder"
+# The box's words also go to the program's output, where they can be read.
+wait_for 10 grep -qF "Cannot save downloads in the folder $work/home/blocked/Incoming" "$work/program.log" \
+    || fail "the error does not name the folder: $(grep -F Cannot "$work/program.log")"
 [[ "$(cat "$work/home/blocked")" == "a file where the folder should be" ]] || fail "the download touched the file"
 echo "PASS"

@@ -1,6 +1,7 @@
 #include "platform/QtUserDialogs.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -57,6 +58,8 @@ void QtUserDialogsTest::informationHasItsTitleAndOneOkButton()
 
 void QtUserDialogsTest::errorIsACriticalBoxWithTheText()
 {
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QGuiApplication::applicationDisplayName() + ": Unable to write to /x/Tamrin.ini"));
     const SeenBox seen = showAndRead([](QtUserDialogs& d) { d.error(nullptr, "Unable to write to /x/Tamrin.ini"); });
     QCOMPARE(seen.text, QStringLiteral("Unable to write to /x/Tamrin.ini"));
     QCOMPARE(seen.icon, QMessageBox::Critical);
