@@ -65,22 +65,56 @@ std::optional<int> Launch::answerAtOnce(const QStringList& arguments)
     return std::nullopt;
 }
 
-std::optional<int> Launch::settle(const QStringList& arguments)
+QString Launch::dataDir() const
 {
-    // Read as the window reads them at start-up, so both find the same copy and tabs.
-    const QString dataDir = chooseDataDir(appDirOf(executablePath_), userDataDir_);
+    // Found as the window finds it at start-up, so both reach the same copy and tabs.
+    return chooseDataDir(appDirOf(executablePath_), userDataDir_);
+}
+
+std::optional<LaunchRequest> Launch::requestFrom(const QStringList& arguments, const QString& dataDir) const
+{
+    const CommandLine line = parseCommandLine(arguments);
+    const int tab = line.engine.isEmpty()
+                        ? -1
+                        : engineTabFor(line.engine, loadSettings(settingsPathIn(dataDir, executablePath_)).tabs);
+    if (!line.asksRunningCopy())
+        return std::nullopt;
+    return LaunchRequest{line.keywords, tab, line.selection, activationToken_};
+}
+
+bool Launch::asksRunningCopy(const QStringList& arguments)
+{
     try {
-        const CommandLine line = parseCommandLine(arguments);
-        const int tab = line.engine.isEmpty()
-                            ? -1
-                            : engineTabFor(line.engine, loadSettings(settingsPathIn(dataDir, executablePath_)).tabs);
-        if (line.asksRunningCopy())
-            own_ = LaunchRequest{line.keywords, tab, line.selection, activationToken_};
+        return parseCommandLine(arguments).asksRunningCopy();
+    } catch (const AppError&) {
+        return false;  // the mistake is told once the launch goes on
+    }
+}
+
+std::optional<int> Launch::handOffAtOnce(const QStringList& arguments)
+{
+    const QString dir = dataDir();
+    try {
+        const std::optional<LaunchRequest> request = requestFrom(arguments, dir);
+        if (request && RunningCopy(runningCopyName(userName(), dir)).handOff(encodeLaunchRequest(*request)))
+            return 0;
     } catch (const AppError& error) {
         print(stderr, u"Tamrin: %1\n"_s.arg(error.message()));
         return 2;
     }
-    copy_ = std::make_unique<RunningCopy>(runningCopyName(userName(), dataDir));
+    return std::nullopt;
+}
+
+std::optional<int> Launch::settle(const QStringList& arguments)
+{
+    const QString dir = dataDir();
+    try {
+        own_ = requestFrom(arguments, dir);
+    } catch (const AppError& error) {
+        print(stderr, u"Tamrin: %1\n"_s.arg(error.message()));
+        return 2;
+    }
+    copy_ = std::make_unique<RunningCopy>(runningCopyName(userName(), dir));
     if (own_ && copy_->handOff(encodeLaunchRequest(*own_)))
         return 0;
     // A plain launch beside a running copy runs as before, without taking requests.

@@ -22,6 +22,13 @@ public:
     // Help, version and a mistake in the arguments are answered before the
     // program connects to a display, so they work in any terminal.
     static std::optional<int> answerAtOnce(const QStringList& arguments);
+    // Whether the arguments carry something for a copy already running.
+    static bool asksRunningCopy(const QStringList& arguments);
+
+    // A launch with a search for the copy already running hands it over; 0
+    // when that copy took it, 2 after a mistake (one line on standard error).
+    // Needs an application object but no display.
+    std::optional<int> handOffAtOnce(const QStringList& arguments);
 
     // Reads the arguments. Returns the exit status when the launch ends here:
     // help, version, a mistake (one line on standard error, status 2), or a
@@ -33,6 +40,10 @@ public:
     void serve(SearchTarget& target);
 
 private:
+    // What the arguments ask of a running copy, if anything; throws AppError on a mistake.
+    std::optional<LaunchRequest> requestFrom(const QStringList& arguments, const QString& dataDir) const;
+    QString dataDir() const;
+
     QString executablePath_;
     QString userDataDir_;
     QString activationToken_;

@@ -28,10 +28,18 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = sorvanta::Launch::answerAtOnce(arguments))
         return *status;
 
+    const QString userDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (sorvanta::Launch::asksRunningCopy(arguments)) {
+        // A search for the copy already running needs no display: handed over before connecting to one.
+        const QCoreApplication handOffOnly(argc, argv);
+        sorvanta::Launch handOff(QCoreApplication::applicationFilePath(), userDataDir, activationToken);
+        if (const std::optional<int> status = handOff.handOffAtOnce(arguments))
+            return *status;
+    }
+
     QApplication app(argc, argv);
     // Ties the windows to the menu entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("com.example.Sorvanta"));
-    const QString userDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     sorvanta::Launch launch(QCoreApplication::applicationFilePath(), userDataDir, std::move(activationToken));
     if (const std::optional<int> status = launch.settle(QCoreApplication::arguments()))
         return *status;
