@@ -50,8 +50,19 @@ copies() { pgrep -x -f "$work/app/Tamrin" | wc -l; }
 title_is() { [[ "$(xdotool getwindowname "$window")" == "$1" ]]; }
 selection_is() { [[ "$(xclip -o -selection primary 2>/dev/null)" == "$1" ]]; }
 
+# The first copy waits in the tray, its window hidden: minimising hides it there once
+# the tray icon is up, so the window is minimised again until it is hidden.
+visible() { xwininfo -id "$window" | grep -q 'Map State: IsViewable'; }
+hidden_in_tray() {
+    xwininfo -id "$window" | grep -q 'Map State: IsUnMapped' && return 0
+    xdotool windowminimize "$window"
+    return 1
+}
+wait_for 30 hidden_in_tray || fail "the window did not go to the tray"
+
 launch --engine 2 lisbon
 [[ $status -eq 0 ]] || fail "the hand-off launch exited with $status: $(cat "$work/second.err")"
+wait_for 10 visible || fail "the running copy's window did not come back from the tray"
 wait_for 60 grep -qxF "GET /second?q=lisbon HTTP/1.1" "$work/requests.log" \
     || fail "the running copy did not search lisbon with the second engine"
 kill -0 "$program_pid" || fail "the first copy is gone"
