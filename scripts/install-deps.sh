@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-private-dev qt6-webengine-dev qt6-svg-dev qt6-charts-dev qt6-declarative-dev libgl-dev libx11-dev libxcb1-dev
     fonts-dejavu-core
     xvfb xauth icewm xdotool x11-utils xclip imagemagick openssl
-    dbus-daemon at-spi2-core python3-pyatspi
+    dbus-daemon at-spi2-core python3-pyatspi x11-session-utils x11-xserver-utils
     clang libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file
 )
