@@ -16,6 +16,8 @@
 #                                      # searches from the field at (x, y) until the command succeeds
 #   fail <message>                     # ends the test with the message
 #   step <text>                        # names the part of the test that follows
+#   add_tab_with_dialog <caption> <address>
+#                                      # adds a tab through the tab bar's menu and Add Tab
 # Needs the Debian packages xvfb, icewm and x11-utils.
 
 desktop_session_start() {
@@ -159,3 +161,26 @@ fail() {
 }
 
 step() { echo "-- $*"; }
+
+# The tab bar's menu in $window opens Add Tab (its first item); the dialog's Ok
+# adds the tab and Cancel closes it. Fails the test when the dialog does not open or close.
+add_tab_with_dialog() {
+    local caption=$1 address=$2 dialog= attempt
+    for attempt in 1 2 3 4 5 6 7 8 9 10; do
+        xdotool windowactivate --sync "$window" 2>/dev/null || true
+        xdotool mousemove --window "$window" 40 78 click 3
+        sleep 0.3
+        xdotool key Down Return
+        wait_for 3 eval 'dialog=$(xdotool search --onlyvisible --name "^Add Tab \[max = 30\]$" 2>/dev/null | head -n 1); [[ -n "$dialog" ]]' \
+            && break
+    done
+    [[ -n "$dialog" ]] || fail "the Add Tab dialog did not open"
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    xdotool mousemove --window "$dialog" 140 17 click 1
+    xdotool type --delay 20 "$caption"
+    xdotool mousemove --window "$dialog" 280 49 click 1
+    xdotool type --delay 20 "$address"
+    xdotool mousemove --window "$dialog" 373 188 click 1   # Ok
+    xdotool mousemove --window "$dialog" 461 188 click 1   # Cancel
+    wait_for 10 bash -c "! xwininfo -id $dialog 2>/dev/null | grep -q IsViewable" || fail "the Add Tab dialog did not close"
+}

@@ -27,29 +27,7 @@ desktop_session_start "$work"
 program_pid=$!
 wait_for_main_window "$program_pid" || fail "the main window did not appear"
 
-# The tab bar's menu: its first item is Add Tab.
-dialog=
-find_dialog() {
-    dialog=$(xdotool search --onlyvisible --name '^Add Tab \[max = 30\]$' 2>/dev/null | head -n 1)
-    [[ -n "$dialog" ]]
-}
-open_dialog() {
-    xdotool windowactivate --sync "$window" 2>/dev/null || true
-    xdotool mousemove --window "$window" 40 78 click 3
-    sleep 0.3
-    xdotool key Down Return
-    wait_for 3 find_dialog
-}
-wait_for 30 open_dialog || fail "the Add Tab dialog did not open"
-
-xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-xdotool mousemove --window "$dialog" 140 17 click 1
-xdotool type --delay 20 "Signal"
-xdotool mousemove --window "$dialog" 280 49 click 1
-xdotool type --delay 20 "http://127.0.0.1:9/sig?q=TEST"
-xdotool mousemove --window "$dialog" 373 188 click 1   # Ok
-xdotool mousemove --window "$dialog" 461 188 click 1   # Cancel
-wait_for 10 bash -c "! xwininfo -id $dialog 2>/dev/null | grep -q IsViewable" || fail "the Add Tab dialog did not close"
+add_tab_with_dialog "Signal" "http://127.0.0.1:9/sig?q=TEST"
 # The tab is on the bar: the settings file still holds one.
 grep -q '^#_tabs=1' "$work/app/Tamrin.ini" || fail "the settings were written before the signal"
 
