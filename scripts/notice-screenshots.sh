@@ -24,13 +24,7 @@ mkdir -p "$work/app" "$work/home/config" "$work/home/Incoming"
 chmod 700 "$work/home"
 copy_program "$program" "$work/app"
 echo 'XDG_DOWNLOAD_DIR="$HOME/Incoming"' > "$work/home/config/user-dirs.dirs"
-head -c 1000 /dev/urandom > "$work/served.bin"
-openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 \
-    -keyout "$work/key.pem" -out "$work/cert.pem" 2>/dev/null
-"$server" "$work/requests.log" "$work/served.bin" "$work/cert.pem" "$work/key.pem" > "$work/ports" &
-server_pid=$!
-wait_for 10 test -s "$work/ports" || fail "the page server did not start"
-read -r port _ < "$work/ports"
+start_pages_server "$server" 1000
 printf '%s\r\n' '[Tamrin SETTINGS]' '#_tabs=1' 'tabs_bottom=0' \
     'tab_name_1=Local' "tab_address_1=http://127.0.0.1:$port/TEST" > "$work/app/Tamrin.ini"
 

@@ -30,16 +30,8 @@ chmod 700 "$work/home"
 copy_program "$program" "$work/app"
 # The desktop's download folder, as the user's own settings name it.
 echo 'XDG_DOWNLOAD_DIR="$HOME/Incoming"' > "$work/home/config/user-dirs.dirs"
-head -c 300000 /dev/urandom > "$work/served.bin"
 echo "kept as it was" > "$work/home/Incoming/report.bin"
-
-openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 \
-    -keyout "$work/key.pem" -out "$work/cert.pem" 2>/dev/null || fail "openssl could not make a certificate"
-
-"$server" "$work/requests.log" "$work/served.bin" "$work/cert.pem" "$work/key.pem" > "$work/ports" &
-server_pid=$!
-wait_for 10 test -s "$work/ports" || fail "the page server did not start"
-read -r port secure_port < "$work/ports"
+start_pages_server "$server" 300000
 
 printf '%s\r\n' '[Tamrin SETTINGS]' '#_tabs=2' 'tabs_bottom=0' \
     'tab_name_1=Local' "tab_address_1=http://127.0.0.1:$port/TEST" \

@@ -16,6 +16,9 @@
 #                                      # searches from the field at (x, y) until the command succeeds
 #   fail <message>                     # ends the test with the message
 #   step <text>                        # names the part of the test that follows
+#   start_pages_server <server> <bytes>
+#                                      # the page server on 127.0.0.1, serving <bytes> random bytes
+#                                      # as downloads; sets server_pid, port and secure_port
 #   add_tab_with_dialog <caption> <address>
 #                                      # adds a tab through the tab bar's menu and Add Tab
 # Needs the Debian packages xvfb, icewm and x11-utils.
@@ -183,4 +186,16 @@ add_tab_with_dialog() {
     xdotool mousemove --window "$dialog" 373 188 click 1   # Ok
     xdotool mousemove --window "$dialog" 461 188 click 1   # Cancel
     wait_for 10 bash -c "! xwininfo -id $dialog 2>/dev/null | grep -q IsViewable" || fail "the Add Tab dialog did not close"
+}
+
+# Starts e2e_browser_pages_server in $work with a self-signed certificate for its HTTPS port.
+start_pages_server() {
+    local server=$1 bytes=$2
+    head -c "$bytes" /dev/urandom > "$work/served.bin"
+    openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 \
+        -keyout "$work/key.pem" -out "$work/cert.pem" 2>/dev/null || fail "openssl could not make a certificate"
+    "$server" "$work/requests.log" "$work/served.bin" "$work/cert.pem" "$work/key.pem" > "$work/ports" &
+    server_pid=$!
+    wait_for 10 test -s "$work/ports" || fail "the page server did not start"
+    read -r port secure_port < "$work/ports"
 }

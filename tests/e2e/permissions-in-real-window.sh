@@ -17,28 +17,13 @@ work=$(mktemp -d)
 server_pid=
 program_pid=
 failure_logs=("program output=$work/program.log" "requests=$work/requests.log")
-finish() {
-    local status=$?
-    if [[ $status -ne 0 && -n "${DISPLAY:-}" ]]; then
-        local shot="${TMPDIR:-/tmp}/permissions-in-real-window-failure.png"
-        import -window root "$shot" 2>/dev/null && echo "screenshot: $shot"
-    fi
-    desktop_test_finish "$status" "$work" "$program_pid" "$server_pid"
-}
+finish() { desktop_test_finish $? "$work" "$program_pid" "$server_pid"; }
 trap finish EXIT
-step() { echo "-- $*"; }
 
 mkdir -p "$work/app" "$work/home"
 chmod 700 "$work/home"
 copy_program "$program" "$work/app"
-head -c 1000 /dev/urandom > "$work/served.bin"
-openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 \
-    -keyout "$work/key.pem" -out "$work/cert.pem" 2>/dev/null || fail "openssl could not make a certificate"
-
-"$server" "$work/requests.log" "$work/served.bin" "$work/cert.pem" "$work/key.pem" > "$work/ports" &
-server_pid=$!
-wait_for 10 test -s "$work/ports" || fail "the page server did not start"
-read -r port _ < "$work/ports"
+start_pages_server "$server" 1000
 
 printf '%s\r\n' '[Tamrin SETTINGS]' '#_tabs=1' 'tabs_bottom=0' \
     'tab_name_1=Local' "tab_address_1=http://127.0.0.1:$port/TEST" > "$work/app/Tamrin.ini"
