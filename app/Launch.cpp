@@ -42,7 +42,8 @@ void print(FILE* stream, const QString& text)
 Launch::Launch(QString executablePath, QString userDataDir, QString activationToken)
     : executablePath_(std::move(executablePath)),
       userDataDir_(std::move(userDataDir)),
-      activationToken_(std::move(activationToken))
+      activationToken_(std::move(activationToken)),
+      dataDir_(chooseDataDir(appDirOf(executablePath_), userDataDir_))
 {
 }
 
@@ -65,18 +66,12 @@ std::optional<int> Launch::answerAtOnce(const QStringList& arguments)
     return std::nullopt;
 }
 
-QString Launch::dataDir() const
-{
-    // Found as the window finds it at start-up, so both reach the same copy and tabs.
-    return chooseDataDir(appDirOf(executablePath_), userDataDir_);
-}
-
-std::optional<LaunchRequest> Launch::requestFrom(const QStringList& arguments, const QString& dataDir) const
+std::optional<LaunchRequest> Launch::requestFrom(const QStringList& arguments) const
 {
     const CommandLine line = parseCommandLine(arguments);
     const int tab = line.engine.isEmpty()
                         ? -1
-                        : engineTabFor(line.engine, loadSettings(settingsPathIn(dataDir, executablePath_)).tabs);
+                        : engineTabFor(line.engine, loadSettings(settingsPathIn(dataDir_, executablePath_)).tabs);
     if (!line.asksRunningCopy())
         return std::nullopt;
     return LaunchRequest{line.keywords, tab, line.selection, activationToken_};
@@ -93,10 +88,10 @@ bool Launch::asksRunningCopy(const QStringList& arguments)
 
 std::optional<int> Launch::handOffAtOnce(const QStringList& arguments)
 {
-    const QString dir = dataDir();
     try {
-        const std::optional<LaunchRequest> request = requestFrom(arguments, dir);
-        if (request && RunningCopy(runningCopyName(userName(), dir)).handOff(encodeLaunchRequest(*request)))
+        own_ = requestFrom(arguments);
+        requestRead_ = true;
+        if (own_ && RunningCopy(runningCopyName(userName(), dataDir_)).handOff(encodeLaunchRequest(*own_)))
             return 0;
     } catch (const AppError& error) {
         print(stderr, u"Tamrin: %1\n"_s.arg(error.message()));
@@ -107,14 +102,14 @@ std::optional<int> Launch::handOffAtOnce(const QStringList& arguments)
 
 std::optional<int> Launch::settle(const QStringList& arguments)
 {
-    const QString dir = dataDir();
     try {
-        own_ = requestFrom(arguments, dir);
+        if (!requestRead_)
+            own_ = requestFrom(arguments);
     } catch (const AppError& error) {
         print(stderr, u"Tamrin: %1\n"_s.arg(error.message()));
         return 2;
     }
-    copy_ = std::make_unique<RunningCopy>(runningCopyName(userName(), dir));
+    copy_ = std::make_unique<RunningCopy>(runningCopyName(userName(), dataDir_));
     if (own_ && copy_->handOff(encodeLaunchRequest(*own_)))
         return 0;
     // A plain launch beside a running copy runs as before, without taking requests.

@@ -41,14 +41,15 @@ public:
 
 private:
     // What the arguments ask of a running copy, if anything; throws AppError on a mistake.
-    std::optional<LaunchRequest> requestFrom(const QStringList& arguments, const QString& dataDir) const;
-    QString dataDir() const;
+    std::optional<LaunchRequest> requestFrom(const QStringList& arguments) const;
 
     QString executablePath_;
     QString userDataDir_;
     QString activationToken_;
+    QString dataDir_;  // found as the window finds it, so both reach the same copy and tabs
     std::unique_ptr<RunningCopy> copy_;
     std::optional<LaunchRequest> own_;
+    bool requestRead_ = false;  // own_ holds what the arguments ask, read once
 };
 
 }  // namespace sorvanta

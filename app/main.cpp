@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QStandardPaths>
 
+#include <optional>
+
 int main(int argc, char* argv[])
 {
     sorvanta::prepareWebEngineRuntime();
@@ -29,19 +31,22 @@ int main(int argc, char* argv[])
         return *status;
 
     const QString userDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // What the arguments ask is read once, by the first application object that exists.
+    std::optional<sorvanta::Launch> launch;
     if (sorvanta::Launch::asksRunningCopy(arguments)) {
         // A search for the copy already running needs no display: handed over before connecting to one.
         const QCoreApplication handOffOnly(argc, argv);
-        sorvanta::Launch handOff(QCoreApplication::applicationFilePath(), userDataDir, activationToken);
-        if (const std::optional<int> status = handOff.handOffAtOnce(arguments))
+        launch.emplace(QCoreApplication::applicationFilePath(), userDataDir, activationToken);
+        if (const std::optional<int> status = launch->handOffAtOnce(arguments))
             return *status;
     }
 
     QApplication app(argc, argv);
     // Ties the windows to the menu entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("com.example.Sorvanta"));
-    sorvanta::Launch launch(QCoreApplication::applicationFilePath(), userDataDir, std::move(activationToken));
-    if (const std::optional<int> status = launch.settle(QCoreApplication::arguments()))
+    if (!launch)
+        launch.emplace(QCoreApplication::applicationFilePath(), userDataDir, std::move(activationToken));
+    if (const std::optional<int> status = launch->settle(QCoreApplication::arguments()))
         return *status;
     sorvanta::SharedGlContext glContext;
 
@@ -63,7 +68,7 @@ int main(int argc, char* argv[])
     // A logout or `kill` ends the program as Exit does, saving the settings.
     sorvanta::EndSignals endSignals;
     QObject::connect(&endSignals, &sorvanta::EndSignals::endRequested, &window, &sorvanta::TForm1::exitProgram);
-    launch.serve(window);
+    launch->serve(window);
     window.show();
     return app.exec();
 }
