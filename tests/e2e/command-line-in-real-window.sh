@@ -51,14 +51,16 @@ title_is() { [[ "$(xdotool getwindowname "$window")" == "$1" ]]; }
 selection_is() { [[ "$(xclip -o -selection primary 2>/dev/null)" == "$1" ]]; }
 
 # The first copy waits in the tray, its window hidden: minimising hides it there once
-# the tray icon is up, so the window is minimised again until it is hidden.
+# the tray icon is up. One minimise request at a time, so none arrives after the hand-off.
 visible() { xwininfo -id "$window" | grep -q 'Map State: IsViewable'; }
-hidden_in_tray() {
-    xwininfo -id "$window" | grep -q 'Map State: IsUnMapped' && return 0
+hidden() { xwininfo -id "$window" | grep -q 'Map State: IsUnMapped'; }
+tray_icon_up() { xdotool search --all --classname 'Tamrin' 2>/dev/null | grep -qvx "$window"; }
+wait_for 30 tray_icon_up || fail "no tray icon appeared"
+for attempt in 1 2 3; do
     xdotool windowminimize "$window"
-    return 1
-}
-wait_for 30 hidden_in_tray || fail "the window did not go to the tray"
+    wait_for 5 hidden && break
+done
+hidden || fail "the window did not go to the tray"
 
 launch --engine 2 lisbon
 [[ $status -eq 0 ]] || fail "the hand-off launch exited with $status: $(cat "$work/second.err")"
