@@ -10,6 +10,8 @@ packages=(
     xvfb xauth icewm xdotool x11-utils xclip imagemagick openssl
     dbus-daemon at-spi2-core python3-pyatspi x11-session-utils x11-xserver-utils
     clang libclang-rt-14-dev
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+    syncthing
     desktop-file-utils appstream dpkg-dev file
 )
 
