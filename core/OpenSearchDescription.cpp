@@ -1,13 +1,16 @@
 #include "core/OpenSearchDescription.h"
 
 #include "core/AppError.h"
+#include "core/InputEncoding.h"
 #include "core/SearchAddress.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <optional>
 
 namespace sorvanta {
 
@@ -17,18 +20,24 @@ struct UrlElement {
     QString type;
     QString method;
     QString rel;
-    QString address;                     // the template attribute
+    QString address;                        // the template attribute
     QList<QPair<QString, QString>> params;  // <Param name= value=/> children
 };
 
 struct Description {
     QString shortName;
+    QString inputEncoding;  // the first <InputEncoding>; empty when none
     QList<UrlElement> urls;
 };
 
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("OpenSearchDescription", text);
+}
+
 [[noreturn]] void refuse(const QString& why)
 {
-    throw AppError(QStringLiteral("This search engine cannot be added: %1").arg(why));
+    throw AppError(tr("This search engine cannot be added: %1").arg(why));
 }
 
 QString attribute(const QXmlStreamReader& xml, QLatin1StringView name)
@@ -42,6 +51,27 @@ QString attribute(const QXmlStreamReader& xml, QLatin1StringView name)
     return {};
 }
 
+// An "&" that starts no entity: the commonest slip in hand-written descriptions.
+bool bareAmpersandBefore(const QString& text, qint64 offset)
+{
+    static const QRegularExpression entity(QStringLiteral("^&(#[0-9]+|#x[0-9A-Fa-f]+|[A-Za-z][A-Za-z0-9]*);"));
+    const qsizetype end = std::min<qsizetype>(offset, text.size());
+    const qsizetype lineStart = text.lastIndexOf(u'\n', end - 1) + 1;
+    const qsizetype at = text.lastIndexOf(u'&', end - 1);
+    return at >= lineStart && !entity.match(QStringView(text).sliced(at)).hasMatch();
+}
+
+[[noreturn]] void refuseMalformed(const QXmlStreamReader& xml, const QByteArray& bytes)
+{
+    const QString place = xml.error() == QXmlStreamReader::PrematureEndOfDocumentError
+        ? tr("the description is not well-formed XML: it breaks off at line %1, column %2, before its end.")
+        : tr("the description is not well-formed XML: it has a mistake at line %1, column %2.");
+    QString why = place.arg(xml.lineNumber()).arg(xml.columnNumber());
+    if (bareAmpersandBefore(QString::fromUtf8(bytes), xml.characterOffset()))
+        why += u' ' + tr("The likely cause is an \"&\" written bare where XML needs \"&amp;\".");
+    refuse(why);
+}
+
 Description readDescription(QByteArrayView bytes)
 {
     // Servers often send a line break before the XML declaration, which the
@@ -50,19 +80,23 @@ Description readDescription(QByteArrayView bytes)
         bytes = bytes.sliced(3);
     while (!bytes.isEmpty() && QByteArrayView(" \t\r\n").contains(bytes.front()))
         bytes = bytes.sliced(1);
-    QXmlStreamReader xml(bytes.toByteArray());
+    const QByteArray text = bytes.toByteArray();
+    QXmlStreamReader xml(text);
     Description description;
     int depth = 0;
-    bool inShortName = false;
+    QString* textOf = nullptr;  // the element whose text is being read
+    QString inputEncoding;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement:
             ++depth;
             if (depth == 1 && xml.name() != QLatin1StringView("OpenSearchDescription")
                 && xml.name() != QLatin1StringView("SearchPlugin"))
-                refuse(QStringLiteral("the file is not an OpenSearch description."));
+                refuse(tr("the file is not an OpenSearch description."));
             if (depth == 2 && xml.name() == QLatin1StringView("ShortName")) {
-                inShortName = true;
+                textOf = &description.shortName;
+            } else if (depth == 2 && xml.name() == QLatin1StringView("InputEncoding")) {
+                textOf = &inputEncoding;
             } else if (depth == 2 && xml.name() == QLatin1StringView("Url")) {
                 description.urls.append({attribute(xml, QLatin1StringView("type")),
                                          attribute(xml, QLatin1StringView("method")),
@@ -75,53 +109,73 @@ Description readDescription(QByteArrayView bytes)
             break;
         case QXmlStreamReader::EndElement:
             --depth;
-            inShortName = false;
+            if (textOf == &inputEncoding && description.inputEncoding.isEmpty())
+                description.inputEncoding = inputEncoding.trimmed();
+            textOf = nullptr;
             break;
         case QXmlStreamReader::Characters:
-            if (inShortName)
-                description.shortName += xml.text();
+            if (textOf)
+                *textOf += xml.text();
             break;
         default:
             break;
         }
     }
-    if (xml.hasError()) {
-        refuse(QStringLiteral("the description is not well-formed XML (%1, line %2).")
-                   .arg(xml.errorString())
-                   .arg(xml.lineNumber()));
-    }
+    if (xml.hasError())
+        refuseMalformed(xml, text);
     description.shortName = description.shortName.simplified();
     return description;
 }
 
-bool isHtmlResults(const UrlElement& url)
+QStringList relations(const UrlElement& url)
+{
+    return url.rel.toLower().split(u' ', Qt::SkipEmptyParts);
+}
+
+// Any text/html Url leads to a results page unless its rel says otherwise.
+bool isHtmlPage(const UrlElement& url)
 {
     const QString type = url.type.section(u';', 0, 0).trimmed();
-    const bool results = url.rel.isEmpty()
-        || url.rel.split(u' ', Qt::SkipEmptyParts).contains(QStringLiteral("results"), Qt::CaseInsensitive);
-    return results && type.compare(QStringLiteral("text/html"), Qt::CaseInsensitive) == 0;
+    const QStringList rel = relations(url);
+    return type.compare(QStringLiteral("text/html"), Qt::CaseInsensitive) == 0
+        && !rel.contains(QStringLiteral("suggestions")) && !rel.contains(QStringLiteral("self"));
 }
 
-bool isGet(const UrlElement& url)
+bool isPost(const UrlElement& url)
 {
-    return url.method.isEmpty() || url.method.compare(QStringLiteral("get"), Qt::CaseInsensitive) == 0;
+    return url.method.compare(QStringLiteral("post"), Qt::CaseInsensitive) == 0;
 }
 
-// "{prefix:name?}": group 1 the name, group 2 the "?" of an optional one.
+// Lower is better: a results Url (rel empty or "results") before a search
+// form or mobile page, and GET before POST.
+int rank(const UrlElement& url)
+{
+    const QStringList rel = relations(url);
+    const bool results = rel.isEmpty() || rel.contains(QStringLiteral("results"));
+    return (results ? 0 : 2) + (isPost(url) ? 1 : 0);
+}
+
+// "{prefix:name?}": group 1 the prefix, group 2 the name, group 3 the "?" of an optional one.
 const QRegularExpression& placeholder()
 {
-    static const QRegularExpression pattern(QStringLiteral("\\{(?:[^{}:]*:)?([^{}:?]*)(\\?)?\\}"));
+    static const QRegularExpression pattern(QStringLiteral("\\{(?:([^{}:]*):)?([^{}:?]*)(\\?)?\\}"));
     return pattern;
 }
 
-bool isOptionalPlaceholder(const QString& text)
+// An optional parameter, or one in another program's namespace ({moz:locale}),
+// which only that program fills: a value that is only one of these is left out.
+bool isLeftOut(const QString& value)
 {
-    const QRegularExpressionMatch match = placeholder().match(text);
-    return match.hasMatch() && match.capturedLength() == text.size() && !match.captured(2).isEmpty();
+    const QRegularExpressionMatch match = placeholder().match(value);
+    if (!match.hasMatch() || match.capturedLength() != value.size())
+        return false;
+    const bool optional = !match.captured(3).isEmpty();
+    const bool foreign = !match.captured(1).isEmpty() && match.captured(2) != QLatin1StringView("searchTerms");
+    return optional || foreign;
 }
 
-// Query items whose whole value is an optional placeholder go with their name.
-QString dropOptionalItems(const QString& address)
+// Query items whose value is left out go with their name.
+QString dropLeftOutItems(const QString& address)
 {
     const qsizetype queryStart = address.indexOf(u'?');
     if (queryStart < 0)
@@ -131,50 +185,115 @@ QString dropOptionalItems(const QString& address)
         queryEnd = address.size();
     QStringList kept;
     for (const QString& item : address.sliced(queryStart + 1, queryEnd - queryStart - 1).split(u'&')) {
-        if (!isOptionalPlaceholder(item.section(u'=', 1)))
+        if (!isLeftOut(item.section(u'=', 1)))
             kept << item;
     }
     return address.first(queryStart + 1) + kept.join(u'&') + address.sliced(queryEnd);
 }
 
-// The template with {searchTerms} as TEST and no placeholder left; throws
-// naming a required parameter that only the engine's own forms could fill.
-QString fillTemplate(QString address)
-{
-    address = dropOptionalItems(address);
-    QString filled;
-    bool hasTerms = false;
-    qsizetype from = 0;
-    QRegularExpressionMatchIterator it = placeholder().globalMatch(address);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        filled += address.sliced(from, match.capturedStart() - from);
-        from = match.capturedEnd();
-        const QString name = match.captured(1);
-        if (name == QLatin1StringView("searchTerms")) {
-            filled += QString::fromUtf16(kPlaceholder);
-            hasTerms = true;
-        } else if (name == QLatin1StringView("inputEncoding") || name == QLatin1StringView("outputEncoding")) {
-            filled += QStringLiteral("UTF-8");  // the browser sends and reads UTF-8
-        } else if (match.captured(2).isEmpty()) {
-            refuse(QStringLiteral("its address needs the parameter {%1}, which a tab cannot fill in.").arg(name));
-        }
+// Fills the placeholders of one engine's address and body, counting the
+// places the keywords go.
+class TemplateFiller {
+public:
+    explicit TemplateFiller(QString encoding)
+        : encoding_(std::move(encoding))
+    {
     }
-    filled += address.sliced(from);
-    if (!hasTerms)
-        refuse(QStringLiteral("its address has no {searchTerms}, so your keywords could not reach it."));
-    return filled;
+
+    // `text` with {searchTerms} as TEST and the encodings named; throws naming
+    // a required parameter that only the engine's own forms could fill.
+    QString fill(const QString& text)
+    {
+        QString filled;
+        qsizetype from = 0;
+        QRegularExpressionMatchIterator it = placeholder().globalMatch(text);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch match = it.next();
+            filled += text.sliced(from, match.capturedStart() - from);
+            from = match.capturedEnd();
+            const QString name = match.captured(2);
+            if (name == QLatin1StringView("searchTerms")) {
+                filled += QString::fromUtf16(kPlaceholder);
+                ++terms_;
+            } else if (name == QLatin1StringView("inputEncoding")) {
+                filled += encoding_;
+            } else if (name == QLatin1StringView("outputEncoding")) {
+                filled += QStringLiteral("UTF-8");  // the browser reads any page's encoding
+            } else if (match.captured(3).isEmpty()) {
+                refuse(tr("its address needs the parameter %1, which a tab cannot fill in.").arg(match.captured(0)));
+            }
+        }
+        return filled + text.sliced(from);
+    }
+
+    // Throws unless the keywords have exactly one place.
+    void checkTerms() const
+    {
+        if (terms_ == 0)
+            refuse(tr("its address has no {searchTerms}, so your keywords could not reach it."));
+        if (terms_ > 1)
+            refuse(tr("it takes your keywords at %1 places ({searchTerms} more than once), and a tab fills only one.")
+                       .arg(terms_));
+    }
+
+private:
+    QString encoding_;
+    int terms_ = 0;
+};
+
+QList<QPair<QString, QString>> keptParams(const UrlElement& url)
+{
+    QList<QPair<QString, QString>> kept;
+    for (const auto& param : url.params) {
+        if (!param.first.isEmpty() && !isLeftOut(param.second))
+            kept.append(param);
+    }
+    return kept;
 }
 
-QString withParams(const UrlElement& url)
+// The Params joined onto the template's query, without a doubled "?" or "&".
+QString withParams(QString address, const QList<QPair<QString, QString>>& params)
 {
-    QString address = url.address;
-    for (const auto& [name, value] : url.params) {
-        if (name.isEmpty())
-            continue;
-        address += (address.contains(u'?') ? u'&' : u'?') + name + u'=' + value;
+    for (const auto& [name, value] : params) {
+        if (!address.contains(u'?'))
+            address += u'?';
+        else if (!address.endsWith(u'?') && !address.endsWith(u'&'))
+            address += u'&';
+        address += name + u'=' + value;
     }
     return address;
+}
+
+TabEntry engineFrom(const UrlElement& url, const QString& shortName, const QString& encoding,
+                    const QUrl& descriptionAddress)
+{
+    TemplateFiller filler(isUtf8Encoding(encoding) ? QStringLiteral("UTF-8") : encoding);
+    const QList<QPair<QString, QString>> params = keptParams(url);
+    SearchForm form;
+    if (!isUtf8Encoding(encoding))
+        form.encoding = encoding;
+    QString address;
+    if (isPost(url)) {
+        address = filler.fill(dropLeftOutItems(url.address));
+        if (params.isEmpty())
+            refuse(tr("it only takes POST requests, and names no form field (<Param>) to send in them."));
+        QStringList fields;
+        for (const auto& [name, value] : params)
+            fields << encodeQueryText(name) + u'=' + encodeQueryText(filler.fill(value));
+        form.post = fields.join(u'&');
+    } else {
+        address = filler.fill(dropLeftOutItems(withParams(url.address, params)));
+    }
+    filler.checkTerms();
+
+    const QUrl parsed(address);
+    if (parsed.isRelative())
+        address = descriptionAddress.resolved(parsed).toString();
+    const QString scheme = QUrl(address).scheme();
+    if (scheme != QLatin1StringView("http") && scheme != QLatin1StringView("https"))
+        refuse(tr("its address is not a web address: %1").arg(address));
+    const QString name = shortName.isEmpty() ? QUrl(address).host() : shortName;
+    return {name, address, {}, form};
 }
 
 }  // namespace
@@ -182,29 +301,33 @@ QString withParams(const UrlElement& url)
 TabEntry parseOpenSearchDescription(QByteArrayView xml, const QUrl& descriptionAddress)
 {
     if (xml.size() > kMaxDescriptionSize)
-        refuse(QStringLiteral("the description is larger than 1 MB."));
+        refuse(tr("the description is larger than 1 MB."));
     const Description description = readDescription(xml);
 
-    QList<UrlElement> html;
+    QList<UrlElement> pages;
     for (const UrlElement& url : description.urls) {
-        if (isHtmlResults(url))
-            html.append(url);
+        if (isHtmlPage(url))
+            pages.append(url);
     }
-    if (html.isEmpty())
-        refuse(QStringLiteral("it offers no address for a results page (no Url of type text/html)."));
-    const auto get = std::find_if(html.cbegin(), html.cend(), isGet);
-    if (get == html.cend())
-        refuse(QStringLiteral("it only takes POST requests, which a tab address cannot make."));
-
-    QString address = fillTemplate(withParams(*get));
-    const QUrl parsed(address);
-    if (parsed.isRelative())
-        address = descriptionAddress.resolved(parsed).toString();
-    const QString scheme = QUrl(address).scheme();
-    if (scheme != QLatin1StringView("http") && scheme != QLatin1StringView("https"))
-        refuse(QStringLiteral("its address is not a web address: %1").arg(address));
-    const QString name = description.shortName.isEmpty() ? QUrl(address).host() : description.shortName;
-    return {name, address};
+    if (pages.isEmpty())
+        refuse(tr("it offers no address for a results page (no Url of type text/html)."));
+    if (!isKnownEncoding(description.inputEncoding)) {
+        refuse(tr("it takes keywords in the encoding \"%1\", which this system does not know.")
+                   .arg(description.inputEncoding));
+    }
+    std::stable_sort(pages.begin(), pages.end(),
+                     [](const UrlElement& a, const UrlElement& b) { return rank(a) < rank(b); });
+    // The best Url that works; when none does, why the best one does not.
+    std::optional<AppError> bestRefusal;
+    for (const UrlElement& url : std::as_const(pages)) {
+        try {
+            return engineFrom(url, description.shortName, description.inputEncoding, descriptionAddress);
+        } catch (const AppError& refusal) {
+            if (!bestRefusal)
+                bestRefusal = refusal;
+        }
+    }
+    throw *bestRefusal;
 }
 
 }  // namespace sorvanta

@@ -1,5 +1,7 @@
 #include "core/SearchAddress.h"
 
+#include "core/InputEncoding.h"
+
 namespace sorvanta {
 
 namespace {
@@ -12,10 +14,10 @@ bool isUnreserved(char c)
 
 }  // namespace
 
-QString encodeQueryText(const QString& keywords)
+QString encodeQueryText(const QString& keywords, const QString& encoding)
 {
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
-    const QByteArray bytes = keywords.toUtf8();
+    const QByteArray bytes = encodeInEncoding(keywords, encoding);
     QByteArray encoded;
     encoded.reserve(bytes.size() * 3);
     for (const char c : bytes) {
@@ -33,15 +35,20 @@ QString encodeQueryText(const QString& keywords)
     return QString::fromLatin1(encoded);
 }
 
-QString BuildSearchAddress(const QString& addressTemplate, const QString& keywords)
+QString fillPlaceholder(const QString& text, const QString& query)
 {
     const QStringView placeholder(kPlaceholder);
-    const qsizetype at = addressTemplate.indexOf(placeholder);
+    const qsizetype at = text.indexOf(placeholder);
     if (at < 0)
-        return addressTemplate;
-    QString address = addressTemplate;
-    address.replace(at, placeholder.size(), encodeQueryText(keywords));
-    return address;
+        return text;
+    QString filled = text;
+    filled.replace(at, placeholder.size(), query);
+    return filled;
+}
+
+QString BuildSearchAddress(const QString& addressTemplate, const QString& keywords)
+{
+    return fillPlaceholder(addressTemplate, encodeQueryText(keywords));
 }
 
 }  // namespace sorvanta

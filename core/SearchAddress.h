@@ -8,8 +8,13 @@ namespace sorvanta {
 inline constexpr char16_t kPlaceholder[] = u"TEST";
 
 // Encodes keywords as a web form encodes a field: blank -> "+", unreserved
-// ASCII (A-Z a-z 0-9 - . _ ~) kept, every other UTF-8 byte as %XX.
-QString encodeQueryText(const QString& keywords);
+// ASCII (A-Z a-z 0-9 - . _ ~) kept, every other byte of the keywords in
+// `encoding` (UTF-8 when empty, see InputEncoding) as %XX. Throws AppError
+// for an encoding the system does not know.
+QString encodeQueryText(const QString& keywords, const QString& encoding = {});
+
+// `text` with `query` in place of its first "TEST"; unchanged without one.
+QString fillPlaceholder(const QString& text, const QString& query);
 
 // The template with the encoded keywords in place of its first "TEST".
 // A template without "TEST" comes back unchanged.

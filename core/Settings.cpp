@@ -34,6 +34,34 @@ QByteArray tabKeywordKey(int number)
     return "tab_keyword_" + QByteArray::number(number);
 }
 
+QByteArray tabPostKey(int number)
+{
+    return "tab_post_" + QByteArray::number(number);
+}
+
+QByteArray tabEncodingKey(int number)
+{
+    return "tab_encoding_" + QByteArray::number(number);
+}
+
+SearchForm formFrom(const IniFile& ini, int number)
+{
+    SearchForm form;
+    if (ini.value(kSection, tabPostKey(number)))
+        form.post = textFromBytes(ini.readString(kSection, tabPostKey(number)));
+    form.encoding = textFromBytes(ini.readString(kSection, tabEncodingKey(number)));
+    return form;
+}
+
+// Files without the key stay as they were; a stale one must not change another tab.
+void writeOptional(IniFile& ini, const QByteArray& key, const std::optional<QString>& value)
+{
+    if (value)
+        ini.write(kSection, key, bytesFromText(*value));
+    else
+        ini.remove(kSection, key);
+}
+
 TabSettings settingsFrom(const IniFile& ini)
 {
     TabSettings settings;
@@ -42,7 +70,8 @@ TabSettings settingsFrom(const IniFile& ini)
     for (int number = 1; number <= settings.savedTabCount; ++number) {
         settings.tabs.append({textFromBytes(ini.readString(kSection, tabNameKey(number))),
                               textFromBytes(ini.readString(kSection, tabAddressKey(number))),
-                              textFromBytes(ini.readString(kSection, tabKeywordKey(number)))});
+                              textFromBytes(ini.readString(kSection, tabKeywordKey(number))),
+                              formFrom(ini, number)});
     }
     return settings;
 }
@@ -56,11 +85,10 @@ void writeSettings(IniFile& ini, const TabSettings& settings)
         const TabEntry& tab = settings.tabs[number - 1];
         ini.write(kSection, tabNameKey(number), bytesFromText(tab.caption));
         ini.write(kSection, tabAddressKey(number), bytesFromText(tab.address));
-        // Files without keywords stay as they were; a stale one must not name another tab.
-        if (tab.keyword.isEmpty())
-            ini.remove(kSection, tabKeywordKey(number));
-        else
-            ini.write(kSection, tabKeywordKey(number), bytesFromText(tab.keyword));
+        writeOptional(ini, tabKeywordKey(number), tab.keyword.isEmpty() ? std::nullopt : std::optional(tab.keyword));
+        writeOptional(ini, tabPostKey(number), tab.form.post);
+        writeOptional(ini, tabEncodingKey(number),
+                      tab.form.encoding.isEmpty() ? std::nullopt : std::optional(tab.form.encoding));
     }
 }
 

@@ -7,10 +7,18 @@
 
 namespace sorvanta {
 
+// How an engine takes the keywords beyond its address.
+struct SearchForm {
+    std::optional<QString> post = std::nullopt;  // POST body template with TEST; none for GET
+    QString encoding = {};                        // the engine's input encoding; empty for UTF-8
+    bool operator==(const SearchForm&) const = default;
+};
+
 struct TabEntry {
     QString caption;
     QString address;
     QString keyword = {};  // picks the engine in the keyword field; empty for none
+    SearchForm form = {};
     bool operator==(const TabEntry&) const = default;
 };
 
@@ -33,8 +41,9 @@ TabSettings loadSettings(const QString& path);
 // "#_tabs" in the settings section.
 std::optional<TabSettings> parseSettings(const QByteArray& contents);
 
-// Writes "#_tabs", "tabs_bottom" and each tab's name, address and keyword
-// (a tab without one has no keyword key) into the file, keeping every other
+// Writes "#_tabs", "tabs_bottom" and each tab's name, address, keyword, POST
+// body and encoding (a tab without one of the last three has no key for it)
+// into the file, keeping every other
 // line, in one atomic replace. Throws AppError
 // "Unable to write to <path>" with the system's reason.
 void saveSettings(const QString& path, const TabSettings& settings);

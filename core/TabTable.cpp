@@ -9,27 +9,29 @@ TabTable::TabTable(SearchState& state)
 {
 }
 
-int TabTable::append(const QString& caption, const QString& address, const QString& keyword)
+int TabTable::append(const TabEntry& tab)
 {
     if (isFull())
         return -1;
     const int position = TabCount();
-    captions_.append(caption);
-    keywords_.append(keyword);
-    state_.TabAddresses[position] = address;
+    captions_.append(tab.caption);
+    keywords_.append(tab.keyword);
+    forms_.append(tab.form);
+    state_.TabAddresses[position] = tab.address;
     // The bar selects the first tab added to an empty bar.
     if (position == 0)
         state_.CurrentTab = 0;
     return position;
 }
 
-void TabTable::change(int index, const QString& caption, const QString& address, const QString& keyword)
+void TabTable::change(int index, const TabEntry& tab)
 {
     if (index < 0 || index >= TabCount())
         return;
-    captions_[index] = caption;
-    keywords_[index] = keyword;
-    state_.TabAddresses[index] = address;
+    captions_[index] = tab.caption;
+    keywords_[index] = tab.keyword;
+    forms_[index] = tab.form;
+    state_.TabAddresses[index] = tab.address;
 }
 
 void TabTable::move(int from, int to)
@@ -38,6 +40,7 @@ void TabTable::move(int from, int to)
         return;
     captions_.move(from, to);
     keywords_.move(from, to);
+    forms_.insert(to, forms_.takeAt(from));
     auto& addresses = state_.TabAddresses;
     if (from < to)
         std::rotate(addresses.begin() + from, addresses.begin() + from + 1, addresses.begin() + to + 1);
@@ -60,6 +63,7 @@ void TabTable::close(int index, int selectedAfter)
     const int last = TabCount() - 1;
     captions_.removeAt(index);
     keywords_.removeAt(index);
+    forms_.removeAt(index);
     auto& addresses = state_.TabAddresses;
     std::rotate(addresses.begin() + index, addresses.begin() + index + 1, addresses.begin() + last + 1);
     addresses[last].clear();
@@ -91,7 +95,7 @@ QString TabTable::address(int index) const
 
 TabEntry TabTable::entry(int index) const
 {
-    return {caption(index), address(index), keywords_.value(index)};
+    return {caption(index), address(index), keywords_.value(index), forms_.value(index)};
 }
 
 QString TabTable::currentAddress() const

@@ -20,10 +20,10 @@ public:
 
     // Appends a tab at the right end and returns its position, or -1 when the
     // table is full. The first tab of an empty table becomes CurrentTab.
-    int append(const QString& caption, const QString& address, const QString& keyword = {});
+    int append(const TabEntry& tab);
 
-    // Gives the tab at `index` a new caption, address and keyword, in place.
-    void change(int index, const QString& caption, const QString& address, const QString& keyword = {});
+    // Gives the tab at `index` a new caption, address, keyword and form, in place.
+    void change(int index, const TabEntry& tab);
 
     // The bar moved the tab at `from` to `to`; the tabs between shift by one.
     void move(int from, int to);
@@ -43,11 +43,14 @@ public:
 
     // Address template of CurrentTab, empty when there is no such tab.
     QString currentAddress() const;
+    // The engine of CurrentTab, empty when there is no such tab.
+    TabEntry currentEntry() const { return entry(state_.CurrentTab); }
 
 private:
     SearchState& state_;
     QStringList captions_;
     QStringList keywords_;
+    QList<SearchForm> forms_;
 };
 
 }  // namespace sorvanta

@@ -42,6 +42,10 @@ private slots:
     void shortcutKeysRoundTrip_data();
     void shortcutKeysRoundTrip();
     void fileWithoutShortcutsKeepsItsBytes();
+    void searchFormsKeepTheirBytes_data();
+    void searchFormsKeepTheirBytes();
+    void searchFormsAreWritten_data();
+    void searchFormsAreWritten();
 
 private:
     static QString writeFile(const QTemporaryDir& dir, const QByteArray& contents);
@@ -433,6 +437,75 @@ void SettingsTest::fileWithoutShortcutsKeepsItsBytes()
     QCOMPARE(loadShortcutKeys(path), ShortcutKeys{});
     saveSettings(path, loadSettings(path));
     QCOMPARE(readBytes(path), before);
+}
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+void SettingsTest::searchFormsKeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<std::optional<QString>>("post");  // of the first tab
+    QTest::addColumn<QString>("encoding");
+
+    QTest::newRow("a file of before POST engines")
+        << QByteArray("[Tamrin SETTINGS]\n#_tabs=2\ntabs_bottom=0\n; mine\ntab_name_1=Web\ntab_address_1=http://a/?q=TEST\n"
+                      "tab_keyword_1=w\ntab_name_2=Two\ntab_address_2=http://b/?q=TEST\n")
+        << std::optional<QString>() << "";
+    QTest::newRow("a POST engine in its own encoding")
+        << QByteArray("[Tamrin SETTINGS]\r\n#_tabs=2\r\ntabs_bottom=1\r\ntab_name_1=Library\r\n"
+                      "tab_address_1=http://lib/find\r\ntab_post_1=q=TEST&lang=en\r\ntab_encoding_1=EUC-KR\r\n"
+                      "tab_name_2=Two\r\ntab_address_2=http://b/?q=TEST\r\n")
+        << std::optional(QStringLiteral("q=TEST&lang=en")) << "EUC-KR";
+    QTest::newRow("an empty body stays a POST engine")
+        << QByteArray("[Tamrin SETTINGS]\r\n#_tabs=2\r\ntabs_bottom=0\r\ntab_name_1=Library\r\n"
+                      "tab_address_1=http://lib/find\r\ntab_post_1=\r\ntab_name_2=Two\r\ntab_address_2=http://b/\r\n")
+        << std::optional(QStringLiteral("")) << "";
+}
+
+void SettingsTest::searchFormsKeepTheirBytes()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(std::optional<QString>, post);
+    QFETCH(QString, encoding);
+    const QTemporaryDir dir;
+    const QString path = writeFile(dir, contents);
+    const TabSettings settings = loadSettings(path);
+    QCOMPARE(settings.tabs.size(), 2);
+    QCOMPARE(settings.tabs[0].form.post, post);
+    QCOMPARE(settings.tabs[0].form.encoding, encoding);
+    QCOMPARE(settings.tabs[1].form, SearchForm{});
+    saveSettings(path, settings);
+    QCOMPARE(readBytes(path), contents);
+}
+
+void SettingsTest::searchFormsAreWritten_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<std::optional<QString>>("post");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray plain("[Tamrin SETTINGS]\r\n#_tabs=1\r\ntabs_bottom=0\r\ntab_name_1=N\r\ntab_address_1=A\r\n");
+    QTest::newRow("a tab becomes a POST engine")
+        << plain << std::optional(QStringLiteral("q=TEST")) << "windows-1251"
+        << plain + "tab_post_1=q=TEST\r\ntab_encoding_1=windows-1251\r\n";
+    QTest::newRow("a POST engine becomes a GET one")
+        << plain + "tab_post_1=q=TEST\r\ntab_encoding_1=EUC-KR\r\n" << std::optional<QString>() << "" << plain;
+}
+
+void SettingsTest::searchFormsAreWritten()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(std::optional<QString>, post);
+    QFETCH(QString, encoding);
+    QFETCH(QByteArray, after);
+    const QTemporaryDir dir;
+    const QString path = writeFile(dir, before);
+    TabSettings settings;
+    settings.tabs.append({QStringLiteral("N"), QStringLiteral("A"), {}, {post, encoding}});
+    saveSettings(path, settings);
+    QCOMPARE(readBytes(path), after);
+    QCOMPARE(loadSettings(path).tabs, settings.tabs);
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

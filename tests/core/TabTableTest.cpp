@@ -11,7 +11,7 @@ namespace {
 void fill(TabTable& table, const QString& captions)
 {
     for (const QChar c : captions)
-        table.append(c, c.toLower());
+        table.append({c, c.toLower()});
 }
 
 QString captionsOf(const TabTable& table)
@@ -42,6 +42,7 @@ private slots:
     void closes();
     void holdsThirtyTabs();
     void closingEveryTab();
+    void formsFollowTheirTabs();
     void changes_data();
     void changes();
 };
@@ -123,9 +124,9 @@ void TabTableTest::holdsThirtyTabs()
     SearchState state;
     TabTable table(state);
     for (int i = 0; i < kMaxTabs; ++i)
-        QCOMPARE(table.append(QString::number(i), QStringLiteral("q=TEST&n=%1").arg(i)), i);
+        QCOMPARE(table.append({QString::number(i), QStringLiteral("q=TEST&n=%1").arg(i)}), i);
     QVERIFY(table.isFull());
-    QCOMPARE(table.append(QStringLiteral("extra"), QStringLiteral("x")), -1);
+    QCOMPARE(table.append({QStringLiteral("extra"), QStringLiteral("x")}), -1);
     QCOMPARE(table.TabCount(), kMaxTabs);
     QCOMPARE(table.address(kMaxTabs - 1), QStringLiteral("q=TEST&n=29"));
     QVERIFY(table.address(kMaxTabs).isEmpty());
@@ -147,9 +148,27 @@ void TabTableTest::closingEveryTab()
     QVERIFY(table.currentAddress().isEmpty());
 
     // The bar selects the first tab added to an empty bar.
-    table.append(QStringLiteral("C"), QStringLiteral("c"));
+    table.append({QStringLiteral("C"), QStringLiteral("c")});
     QCOMPARE(state.CurrentTab, 0);
     QCOMPARE(table.currentAddress(), QStringLiteral("c"));
+}
+
+void TabTableTest::formsFollowTheirTabs()
+{
+    SearchState state;
+    TabTable table(state);
+    const SearchForm post{QStringLiteral("q=TEST"), QStringLiteral("EUC-KR")};
+    table.append({QStringLiteral("P"), QStringLiteral("p"), {}, post});
+    fill(table, QStringLiteral("AB"));
+    table.move(0, 2);
+    QCOMPARE(table.entry(2), (TabEntry{QStringLiteral("P"), QStringLiteral("p"), {}, post}));
+    QCOMPARE(table.entry(0).form, SearchForm{});
+    table.select(2);
+    QCOMPARE(table.currentEntry().form, post);
+    table.close(0, 1);
+    QCOMPARE(table.entry(1).form, post);
+    table.change(1, {QStringLiteral("P"), QStringLiteral("p")});
+    QCOMPARE(table.entry(1).form, SearchForm{});
 }
 
 void TabTableTest::changes_data()
@@ -174,7 +193,7 @@ void TabTableTest::changes()
     TabTable table(state);
     fill(table, QStringLiteral("ABC"));
     table.select(1);
-    table.change(index, QStringLiteral("X"), QStringLiteral("x"));
+    table.change(index, {QStringLiteral("X"), QStringLiteral("x")});
     QCOMPARE(captionsOf(table), captions);
     QCOMPARE(addressesOf(state), addresses);
     QCOMPARE(state.CurrentTab, 1);
