@@ -25,6 +25,7 @@
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineFindTextResult>
 #include <QWebEngineFullScreenRequest>
+#include <QWebEngineHttpRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -300,6 +301,19 @@ void BrowserPane::Navigate(const QString& address)
     const QUrl url = QUrl::fromUserInput(address);
     guard_->noteUserAddress(url);
     view_->setUrl(url);
+}
+
+void BrowserPane::NavigatePost(const QString& address, const QByteArray& formBody)
+{
+    mend();
+    const QUrl url = QUrl::fromUserInput(address);
+    guard_->noteUserAddress(url);
+    // Built from its parts: postRequest() would re-encode the fields as UTF-8
+    // and sort them, while the body is already in the engine's own form.
+    QWebEngineHttpRequest request(url, QWebEngineHttpRequest::Post);
+    request.setHeader(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/x-www-form-urlencoded"));
+    request.setPostData(formBody);
+    view_->load(request);
 }
 
 void BrowserPane::GoBack()

@@ -42,6 +42,7 @@ public:
     ~BrowserPane() override;
 
     void Navigate(const QString& address) override;
+    void NavigatePost(const QString& address, const QByteArray& formBody) override;
     void GoBack() override;
     void GoForward() override;
     void Refresh() override;

@@ -37,6 +37,7 @@ void DeferredWebView::startEngine()
     startFailed_ = engine_ == nullptr;
     if (startFailed_) {
         pendingAddress_.clear();
+        pendingBody_.reset();
         return;
     }
     engine_->setSearchEngineName(engineName_);
@@ -48,8 +49,10 @@ void DeferredWebView::startEngine()
     setFocusProxy(engine_);
     if (hadFocus)
         engine_->setFocus();
-    if (!pendingAddress_.isEmpty())
-        engine_->Navigate(std::exchange(pendingAddress_, QString()));
+    if (pendingAddress_.isEmpty())
+        return;
+    const SearchRequest pending{std::exchange(pendingAddress_, QString()), std::exchange(pendingBody_, std::nullopt)};
+    engine_->open(pending);
 }
 
 WebView* DeferredWebView::loadEngine()
@@ -69,11 +72,22 @@ WebView* DeferredWebView::loadEngine()
 
 void DeferredWebView::Navigate(const QString& address)
 {
+    openLater({address});
+}
+
+void DeferredWebView::NavigatePost(const QString& address, const QByteArray& formBody)
+{
+    openLater({address, formBody});
+}
+
+void DeferredWebView::openLater(const SearchRequest& request)
+{
     if (engine_) {
-        engine_->Navigate(address);
+        engine_->open(request);
         return;
     }
-    pendingAddress_ = address;
+    pendingAddress_ = request.address;
+    pendingBody_ = request.formBody;
     // The engine failed to load before: try again, so the user learns why again.
     if (startFailed_)
         startEngine();
@@ -103,6 +117,7 @@ void DeferredWebView::Stop()
     if (engine_)
         engine_->Stop();
     pendingAddress_.clear();
+    pendingBody_.reset();
 }
 
 void DeferredWebView::setSearchEngineName(const QString& caption)

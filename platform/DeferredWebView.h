@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace sorvanta {
 
 class UserDialogs;
@@ -19,6 +21,7 @@ public:
     DeferredWebView(UserDialogs& dialogs, QStringList pluginFiles, QWidget* parent = nullptr);
 
     void Navigate(const QString& address) override;
+    void NavigatePost(const QString& address, const QByteArray& formBody) override;
     void GoBack() override;
     void GoForward() override;
     void Refresh() override;
@@ -34,6 +37,8 @@ protected:
 
 private:
     void startEngine();
+    // Now when the engine is up, else as soon as it is.
+    void openLater(const SearchRequest& request);
     WebView* loadEngine();
 
     UserDialogs& dialogs_;
@@ -42,6 +47,7 @@ private:
     bool startPlanned_ = false;
     bool startFailed_ = false;
     QString pendingAddress_;
+    std::optional<QByteArray> pendingBody_;  // a POST asked for before the engine was up
     QString engineName_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SearchRequest.h"
 #include "platform/PlatformExport.h"
 
 #include <QByteArray>
@@ -30,6 +31,17 @@ public:
     using QWidget::QWidget;
 
     virtual void Navigate(const QString& address) = 0;  // returns at once
+    // Sends `formBody` to `address` as a form does (POST,
+    // application/x-www-form-urlencoded); returns at once.
+    virtual void NavigatePost(const QString& address, const QByteArray& formBody) = 0;
+    // A search's request: a POST where it carries a body, else Navigate.
+    void open(const SearchRequest& request)
+    {
+        if (request.formBody)
+            NavigatePost(request.address, *request.formBody);
+        else
+            Navigate(request.address);
+    }
     virtual void GoBack() = 0;
     virtual void GoForward() = 0;
     virtual void Refresh() = 0;

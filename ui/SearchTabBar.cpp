@@ -44,7 +44,7 @@ QString shownCaption(QString caption)
 
 bool SearchTabBar::appendEngine(const TabEntry& engine)
 {
-    if (engines_.append(engine.caption, engine.address, engine.keyword) < 0)
+    if (engines_.append(engine) < 0)
         return false;
     // Captioned when added: the bar announces its first tab as current at once.
     showEngine(addTab(QIcon(QStringLiteral(":/tabs/tab.svg")), shownCaption(engine.caption)), engine);
@@ -53,7 +53,7 @@ bool SearchTabBar::appendEngine(const TabEntry& engine)
 
 void SearchTabBar::changeEngine(int index, const TabEntry& engine)
 {
-    engines_.change(index, engine.caption, engine.address, engine.keyword);
+    engines_.change(index, engine);
     showEngine(index, engine);
 }
 

@@ -5,7 +5,7 @@
 #include "core/EngineKeywords.h"
 #include "core/MonthlyFiles.h"
 #include "core/NavCounters.h"
-#include "core/SearchAddress.h"
+#include "core/SearchRequest.h"
 #include "core/Settings.h"
 #include "platform/DesktopShell.h"
 #include "platform/UserDialogs.h"
@@ -355,8 +355,7 @@ void TForm1::Button_SearchClick()
     const QString keywords = LE_KeywordsSearch->text();
     if (keywords.isEmpty())
         return;
-    const QString address = BuildSearchAddress(tabs_.currentAddress(), keywords);
-    WebBrowser1->Navigate(address);
+    WebBrowser1->open(buildSearchRequest(tabs_.currentEntry(), keywords));
     state_.LastTitle = searchTitle(keywords);
     showTitle(*this, state_.LastTitle);
     const std::optional<KeywordListContent> content = RecordKeyword(keywords);

@@ -1,6 +1,7 @@
 #include "ui/Unit2.h"
 
 #include "core/EngineKeywords.h"
+#include "core/InputEncoding.h"
 #include "core/SearchAddress.h"
 #include "core/SearchState.h"
 #include "platform/DesktopShell.h"
@@ -10,6 +11,7 @@
 #include "ui/TabList.h"
 #include "ui/WindowFont.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +85,7 @@ TForm_AddTab::TForm_AddTab(TabList& tabs, UserDialogs& dialogs, DesktopShell& sh
     Button_Cancel->setGeometry(424, 176, 75, 25);
 
     buildNote();
+    buildFormRow();
 
     Button_StartIE = new GradientButton(QStringLiteral("Start IE"), QIcon(QStringLiteral(":/buttons/browser.svg")),
                                         GradientButton::blue(), this);
@@ -97,7 +100,10 @@ TForm_AddTab::TForm_AddTab(TabList& tabs, UserDialogs& dialogs, DesktopShell& sh
     }
 
     setTabOrder(LE_TabName, LE_Address);
-    setTabOrder(LE_Address, Button_OK);
+    setTabOrder(LE_Address, LE_Encoding);
+    setTabOrder(LE_Encoding, CB_SendAsPost);
+    setTabOrder(CB_SendAsPost, LE_PostBody);
+    setTabOrder(LE_PostBody, Button_OK);
     setTabOrder(Button_OK, Button_Cancel);
     setTabOrder(Button_Cancel, Note);
     setTabOrder(Note, Button_StartIE);
@@ -116,7 +122,8 @@ void TForm_AddTab::buildNote()
 
     Note = new QTextBrowser(this);
     Note->setObjectName(QStringLiteral("Note"));
-    Note->setGeometry(64, 72, 433, 89);
+    // Shorter than the window once had it, to make room for the engine's form below.
+    Note->setGeometry(64, 72, 433, 57);
     Note->setAccessibleName(Label_Note->text());
     Note->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     Note->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -139,6 +146,29 @@ void TForm_AddTab::buildNote()
     Note->setHtml(html);
 }
 
+void TForm_AddTab::buildFormRow()
+{
+    LE_Encoding = labelledEdit(this, tr("Encoding:"), 46, {64, 142, 90, 19},
+                               tr("The character set the engine takes keywords in, as its site names it "
+                                  "(for example EUC-KR or windows-1251)."));
+    LE_Encoding->setObjectName(QStringLiteral("LE_Encoding"));
+    LE_Encoding->setText(QStringLiteral("UTF-8"));
+
+    CB_SendAsPost = new QCheckBox(tr("Send as POST"), this);
+    CB_SendAsPost->setObjectName(QStringLiteral("CB_SendAsPost"));
+    CB_SendAsPost->setGeometry(166, 142, 92, 19);
+    CB_SendAsPost->setToolTip(tr("For engines that take a search only as a form's POST request."));
+
+    LE_PostBody = new QLineEdit(this);
+    LE_PostBody->setObjectName(QStringLiteral("LE_PostBody"));
+    LE_PostBody->setGeometry(262, 142, 237, 19);
+    LE_PostBody->setAccessibleName(tr("POST body"));
+    LE_PostBody->setToolTip(tr("The form's fields sent to the address, with TEST where the keywords belong, "
+                               "as in q=TEST&lang=en."));
+    LE_PostBody->setEnabled(false);
+    connect(CB_SendAsPost, &QCheckBox::toggled, LE_PostBody, &QWidget::setEnabled);
+}
+
 void TForm_AddTab::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape)
@@ -151,7 +181,20 @@ void TForm_AddTab::fill(const TabEntry& tab)
     LE_TabName->setText(tab.caption);
     LE_Address->setText(tab.address);
     LE_Keyword->setText(tab.keyword);
+    LE_Encoding->setText(isUtf8Encoding(tab.form.encoding) ? QStringLiteral("UTF-8") : tab.form.encoding);
+    CB_SendAsPost->setChecked(tab.form.post.has_value());
+    LE_PostBody->setText(tab.form.post.value_or(QString()));
     LE_TabName->setFocus();
+}
+
+TabEntry TForm_AddTab::enteredTab() const
+{
+    SearchForm form;
+    if (CB_SendAsPost->isChecked())
+        form.post = LE_PostBody->text();
+    if (!isUtf8Encoding(LE_Encoding->text()))
+        form.encoding = LE_Encoding->text().trimmed();
+    return {LE_TabName->text(), LE_Address->text(), LE_Keyword->text().trimmed(), form};
 }
 
 std::optional<TabEntry> TForm_AddTab::edit(int index, const TabEntry& tab)
@@ -162,7 +205,7 @@ std::optional<TabEntry> TForm_AddTab::edit(int index, const TabEntry& tab)
     editedTab_ = -1;
     if (!accepted)
         return std::nullopt;
-    return TabEntry{LE_TabName->text(), LE_Address->text(), LE_Keyword->text().trimmed()};
+    return enteredTab();
 }
 
 bool TForm_AddTab::keywordIsFree()
@@ -186,9 +229,29 @@ bool TForm_AddTab::keywordIsFree()
     return false;
 }
 
+bool TForm_AddTab::formIsUsable()
+{
+    if (!isKnownEncoding(LE_Encoding->text())) {
+        dialogs_.information(this, tr("The encoding \"%1\" is not known to this system. Leave UTF-8 unless "
+                                      "the engine's site names another.")
+                                       .arg(LE_Encoding->text().trimmed()));
+        LE_Encoding->setFocus();
+        return false;
+    }
+    if (CB_SendAsPost->isChecked() && LE_PostBody->text().isEmpty()) {
+        dialogs_.information(this, tr("Send as POST needs a body: the form's fields with TEST where the "
+                                      "keywords belong, for example q=TEST."));
+        LE_PostBody->setFocus();
+        return false;
+    }
+    return true;
+}
+
 bool TForm_AddTab::addressIsMeant()
 {
-    if (LE_Address->text().contains(QStringView(kPlaceholder)))
+    const QStringView placeholder(kPlaceholder);
+    const bool inBody = CB_SendAsPost->isChecked() && LE_PostBody->text().contains(placeholder);
+    if (LE_Address->text().contains(placeholder) || inBody)
         return true;
     if (dialogs_.question(this, QStringLiteral("This address has no TEST, so your keywords will not reach the "
                                                "engine. Keep it anyway?")))
@@ -199,13 +262,13 @@ bool TForm_AddTab::addressIsMeant()
 
 void TForm_AddTab::Button_OKClick()
 {
-    if (!keywordIsFree() || !addressIsMeant())
+    if (!keywordIsFree() || !formIsUsable() || !addressIsMeant())
         return;
     if (purpose_ == Purpose::Edit) {
         accept();
         return;
     }
-    if (!tabs_.appendTab({LE_TabName->text(), LE_Address->text(), LE_Keyword->text().trimmed()}))
+    if (!tabs_.appendTab(enteredTab()))
         dialogs_.information(this, QStringLiteral("The maximum of %1 tabs is reached.").arg(kMaxTabs));
 }
 

@@ -12,7 +12,7 @@
 // the next request as a broken browser would.
 class RecordingWebView : public sorvanta::WebView {
 public:
-    QStringList requests;  // "navigate <address>", "back", "forward", "refresh", "stop"
+    QStringList requests;  // "navigate <address>", "post <address> <body>", "back", "forward", "refresh", "stop"
     bool failNext = false;
     bool loading = false;
     bool overlayOpen = false;  // a find bar or full screen that Esc closes first
@@ -32,6 +32,10 @@ public:
     }
 
     void Navigate(const QString& address) override { record(QStringLiteral("navigate ") + address); }
+    void NavigatePost(const QString& address, const QByteArray& formBody) override
+    {
+        record(QStringLiteral("post %1 %2").arg(address, QString::fromLatin1(formBody)));
+    }
     void GoBack() override { record(QStringLiteral("back")); }
     void GoForward() override { record(QStringLiteral("forward")); }
     void Refresh() override { record(QStringLiteral("refresh")); }
