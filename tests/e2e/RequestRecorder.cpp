@@ -1,6 +1,7 @@
 // A tiny web server for the real-window tests: it answers every request on
 // 127.0.0.1 with a small page, or with a file of the optional directory that
-// the request's path names, and appends each request line to a log file.
+// the request's path names, and appends each request line to a log file,
+// followed by a line "body: <bytes>" for a request that sends a body.
 // It prints the port it listens on and runs until it is killed.
 
 #include <QCoreApplication>
@@ -52,6 +53,17 @@ void answer(QTcpSocket* socket, const QString& files, const QByteArray& requestL
     socket->disconnectFromHost();
 }
 
+// The request's body length from its Content-Length header; 0 without one.
+qsizetype contentLength(const QByteArray& header)
+{
+    for (const QByteArray& line : header.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().compare("content-length", Qt::CaseInsensitive) == 0)
+            return line.mid(colon + 1).trimmed().toLongLong();
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -72,13 +84,20 @@ int main(int argc, char* argv[])
     QObject::connect(&server, &QTcpServer::newConnection, &server, [&server, logPath, files] {
         while (QTcpSocket* socket = server.nextPendingConnection()) {
             auto received = std::make_shared<QByteArray>();
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, received, logPath, files] {
-                const bool headerWasComplete = received->contains("\r\n\r\n");
+            auto answered = std::make_shared<bool>(false);
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, received, answered, logPath, files] {
                 *received += socket->readAll();
-                if (headerWasComplete || !received->contains("\r\n\r\n"))
+                const qsizetype headerEnd = received->indexOf("\r\n\r\n");
+                if (*answered || headerEnd < 0)
                     return;
+                const qsizetype length = contentLength(received->left(headerEnd));
+                if (received->size() < headerEnd + 4 + length)
+                    return;  // the body is still on its way
+                *answered = true;
                 const QByteArray requestLine = received->left(received->indexOf("\r\n"));
                 appendLine(logPath, requestLine);
+                if (length > 0)
+                    appendLine(logPath, "body: " + received->mid(headerEnd + 4, length));
                 answer(socket, files, requestLine);
             });
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
