@@ -9,6 +9,9 @@
 #include "ui/RecordingDialogs.h"
 
 #include <QApplication>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineView>
@@ -46,6 +49,40 @@ private slots:
         QVERIFY(dialogs.errors.isEmpty());
         // The engine drew into the window that was shown, not a remade one.
         QCOMPARE(view.winId(), shownWindow);
+    }
+
+    void postAskedBeforeTheEngineIsSentAsPost()
+    {
+        // One page on 127.0.0.1 that keeps what it was asked.
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QByteArray received;
+        connect(&server, &QTcpServer::newConnection, &server, [&] {
+            QTcpSocket* socket = server.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [&, socket] {
+                received += socket->readAll();
+                if (!received.endsWith("q=red+apple&lang=en"))
+                    return;
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n"
+                              "<title>posted</title>");
+                socket->disconnectFromHost();
+            });
+        });
+
+        RecordingDialogs dialogs;
+        DeferredWebView view(dialogs, builtPlugin);
+        glContext_.install(view);
+        view.resize(400, 300);
+        const QString address = QStringLiteral("http://127.0.0.1:%1/find").arg(server.serverPort());
+        view.NavigatePost(address, "q=red+apple&lang=en");
+        QVERIFY(view.isLoading());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_VERIFY(view.findChild<QWebEngineView*>() != nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(view.findChild<QWebEngineView*>()->title(), QStringLiteral("posted"), 20000);
+        QVERIFY2(received.startsWith("POST /find HTTP/1.1\r\n"), received.constData());
+        QVERIFY2(received.contains("\r\nContent-Type: application/x-www-form-urlencoded\r\n"), received.constData());
+        QVERIFY(dialogs.errors.isEmpty());
     }
 
     void stopBeforeTheEngineForgetsTheAddress()
