@@ -156,12 +156,14 @@ void TForm_AddTab::buildFormRow()
 
     CB_SendAsPost = new QCheckBox(tr("Send as POST"), this);
     CB_SendAsPost->setObjectName(QStringLiteral("CB_SendAsPost"));
-    CB_SendAsPost->setGeometry(166, 142, 92, 19);
+    // As wide as its caption needs in the desktop's font; the body takes the rest of the row.
+    CB_SendAsPost->setGeometry(162, 142, std::max(92, CB_SendAsPost->sizeHint().width()), 19);
     CB_SendAsPost->setToolTip(tr("For engines that take a search only as a form's POST request."));
 
     LE_PostBody = new QLineEdit(this);
     LE_PostBody->setObjectName(QStringLiteral("LE_PostBody"));
-    LE_PostBody->setGeometry(262, 142, 237, 19);
+    const int bodyLeft = CB_SendAsPost->geometry().right() + 5;
+    LE_PostBody->setGeometry(bodyLeft, 142, 499 - bodyLeft, 19);
     LE_PostBody->setAccessibleName(tr("POST body"));
     LE_PostBody->setToolTip(tr("The form's fields sent to the address, with TEST where the keywords belong, "
                                "as in q=TEST&lang=en."));
