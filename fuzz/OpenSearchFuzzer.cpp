@@ -1,6 +1,7 @@
 // Properties of the OpenSearch description reader on any input:
 // - it returns or throws AppError, nothing else, and never crashes;
-// - what it returns is a web address holding TEST where the keywords go;
+// - what it returns is a web address, and TEST where the keywords go stands
+//   in it or in the body of a POST engine, which is never empty;
 // - the same bytes give the same answer twice.
 
 #include "core/AppError.h"
@@ -46,7 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto engine = read(xml);
     if (engine) {
         const QUrl address(engine->address);
-        check(engine->address.contains(QStringLiteral("TEST")), "an address without TEST", engine->address);
+        const std::optional<QString>& body = engine->form.post;
+        check(!body || !body->isEmpty(), "a POST engine without a body", engine->address);
+        check(engine->address.contains(QStringLiteral("TEST")) || (body && body->contains(QStringLiteral("TEST"))),
+              "an engine without TEST", engine->address);
         check(address.scheme() == QStringLiteral("http") || address.scheme() == QStringLiteral("https"),
               "an address that is not a web address", engine->address);
     }
