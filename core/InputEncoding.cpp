@@ -24,6 +24,9 @@ QByteArray converterName(const QString& name)
         return "CP949";
     if (label == u"gb2312")
         return "GBK";
+    // Forms never send UTF-16: browsers send UTF-8 in its place.
+    if (label.startsWith(u"utf-16"))
+        return "UTF-8";
     return label.toLatin1();
 }
 

@@ -38,6 +38,8 @@ void InputEncodingTest::encodes_data()
                                                << QByteArray("&#128512;").toHex();
     QTest::newRow("UTF-8 as it is") << QString::fromUtf8("é") << "utf-8" << QByteArray("c3a9");
     QTest::newRow("no encoding is UTF-8") << QString::fromUtf8("é") << "" << QByteArray("c3a9");
+    QTest::newRow("UTF-16 is sent as UTF-8, as browsers send it") << QString::fromUtf8("é") << "UTF-16LE"
+                                                                    << QByteArray("c3a9");
     QTest::newRow("blanks around the name") << QString::fromUtf8("é") << " ISO-8859-1 " << QByteArray("e9");
 }
 
