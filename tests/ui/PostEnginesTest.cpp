@@ -142,6 +142,35 @@ private slots:
         QCOMPARE(f.browser->requests, QStringList{"navigate http://127.0.0.1/find?q=%C5%EC%B5%FE"});
     }
 
+    void pageEngineThatTakesPostOpensAddTabFilled()
+    {
+        PostFixture f;
+        f.startActive();
+        const QUrl description(QStringLiteral("http://127.0.0.1:8080/osd.xml"));
+        f.browser->engines = {{QStringLiteral("Archive"), description}};
+        f.browser->descriptions[description]
+            = "<OpenSearchDescription><ShortName>Archive</ShortName><InputEncoding>EUC-JP</InputEncoding>"
+              "<Url type=\"text/html\" method=\"post\" template=\"/search\">"
+              "<Param name=\"kw\" value=\"{searchTerms}\"/><Param name=\"hl\" value=\"{moz:locale}\"/></Url>"
+              "</OpenSearchDescription>";
+        bool sentAsPost = false;
+        QString shownBody;
+        QString shownEncoding;
+        QTimer::singleShot(0, f.window.get(), [&] {
+            sentAsPost = f.field<QCheckBox>("CB_SendAsPost")->isChecked();
+            shownBody = f.field("LE_PostBody")->text();
+            shownEncoding = f.field("LE_Encoding")->text();
+            f.press("Button_OK");
+            f.press("Button_Cancel");
+        });
+        f.chooseFromMenu("AddSearchEngine1");
+        QVERIFY(sentAsPost);
+        QCOMPARE(shownBody, QStringLiteral("kw=TEST"));
+        QCOMPARE(shownEncoding, QStringLiteral("EUC-JP"));
+        f.search(QString::fromUtf8("東京"));
+        QCOMPARE(f.browser->requests, QStringList{"post http://127.0.0.1:8080/search kw=%C5%EC%B5%FE"});
+    }
+
     void importedPostDescriptionSearchesAndExportCarriesIt()
     {
         PostFixture f;
