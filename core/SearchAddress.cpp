@@ -35,20 +35,15 @@ QString encodeQueryText(const QString& keywords, const QString& encoding)
     return QString::fromLatin1(encoded);
 }
 
-QString fillPlaceholder(const QString& text, const QString& query)
+QString BuildSearchAddress(const QString& addressTemplate, const QString& keywords, const QString& encoding)
 {
     const QStringView placeholder(kPlaceholder);
-    const qsizetype at = text.indexOf(placeholder);
+    const qsizetype at = addressTemplate.indexOf(placeholder);
     if (at < 0)
-        return text;
-    QString filled = text;
-    filled.replace(at, placeholder.size(), query);
-    return filled;
-}
-
-QString BuildSearchAddress(const QString& addressTemplate, const QString& keywords)
-{
-    return fillPlaceholder(addressTemplate, encodeQueryText(keywords));
+        return addressTemplate;
+    QString address = addressTemplate;
+    address.replace(at, placeholder.size(), encodeQueryText(keywords, encoding));
+    return address;
 }
 
 }  // namespace sorvanta

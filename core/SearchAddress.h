@@ -13,11 +13,8 @@ inline constexpr char16_t kPlaceholder[] = u"TEST";
 // for an encoding the system does not know.
 QString encodeQueryText(const QString& keywords, const QString& encoding = {});
 
-// `text` with `query` in place of its first "TEST"; unchanged without one.
-QString fillPlaceholder(const QString& text, const QString& query);
-
-// The template with the encoded keywords in place of its first "TEST".
-// A template without "TEST" comes back unchanged.
-QString BuildSearchAddress(const QString& addressTemplate, const QString& keywords);
+// The template with the keywords, encoded in `encoding`, in place of its
+// first "TEST". A template without "TEST" comes back unchanged.
+QString BuildSearchAddress(const QString& addressTemplate, const QString& keywords, const QString& encoding = {});
 
 }  // namespace sorvanta

@@ -17,10 +17,12 @@ SearchRequest buildSearchRequest(const TabEntry& engine, const QString& keywords
                                                    "send. Give it one in Edit Tab, for example q=TEST.")
                            .arg(engine.caption));
     }
-    const QString query = encodeQueryText(keywords, engine.form.encoding);
-    SearchRequest request{fillPlaceholder(engine.address, query)};
-    if (post)
-        request.formBody = encodeInEncoding(fillPlaceholder(*post, query), engine.form.encoding);
+    SearchRequest request{BuildSearchAddress(engine.address, keywords, engine.form.encoding)};
+    // The body takes the keywords as the address does: a form's fields are encoded alike.
+    if (post) {
+        const QString body = BuildSearchAddress(*post, keywords, engine.form.encoding);
+        request.formBody = encodeInEncoding(body, engine.form.encoding);
+    }
     return request;
 }
 

@@ -98,9 +98,4 @@ TabEntry TabTable::entry(int index) const
     return {caption(index), address(index), keywords_.value(index), forms_.value(index)};
 }
 
-QString TabTable::currentAddress() const
-{
-    return address(state_.CurrentTab);
-}
-
 }  // namespace sorvanta

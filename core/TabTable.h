@@ -41,8 +41,6 @@ public:
     // Every tab's keyword in bar order, empty for a tab without one.
     const QStringList& keywords() const { return keywords_; }
 
-    // Address template of CurrentTab, empty when there is no such tab.
-    QString currentAddress() const;
     // The engine of CurrentTab, empty when there is no such tab.
     TabEntry currentEntry() const { return entry(state_.CurrentTab); }
 

@@ -76,13 +76,13 @@ void TabTableTest::moves()
     TabTable table(state);
     fill(table, QStringLiteral("ABCD"));
     table.select(current);
-    const QString shownAddress = table.currentAddress();
+    const QString shownAddress = table.currentEntry().address;
     table.move(from, to);
 
     QCOMPARE(captionsOf(table), captions);
     QCOMPARE(addressesOf(state).first(4), captions.toLower());
     QCOMPARE(state.CurrentTab, currentAfter);
-    QCOMPARE(table.currentAddress(), shownAddress);
+    QCOMPARE(table.currentEntry().address, shownAddress);
 }
 
 void TabTableTest::closes_data()
@@ -116,7 +116,7 @@ void TabTableTest::closes()
     QCOMPARE(captionsOf(table), captions);
     QCOMPARE(addressesOf(state), captions.toLower() + QString(kMaxTabs - 3, u'.'));
     QCOMPARE(state.CurrentTab, currentAfter);
-    QCOMPARE(table.currentAddress(), captions.at(currentAfter).toLower());
+    QCOMPARE(table.currentEntry().address, captions.at(currentAfter).toLower());
 }
 
 void TabTableTest::holdsThirtyTabs()
@@ -145,12 +145,12 @@ void TabTableTest::closingEveryTab()
     table.close(0, -1);
     QCOMPARE(table.TabCount(), 0);
     QCOMPARE(state.CurrentTab, -1);
-    QVERIFY(table.currentAddress().isEmpty());
+    QVERIFY(table.currentEntry().address.isEmpty());
 
     // The bar selects the first tab added to an empty bar.
     table.append({QStringLiteral("C"), QStringLiteral("c")});
     QCOMPARE(state.CurrentTab, 0);
-    QCOMPARE(table.currentAddress(), QStringLiteral("c"));
+    QCOMPARE(table.currentEntry().address, QStringLiteral("c"));
 }
 
 void TabTableTest::formsFollowTheirTabs()
