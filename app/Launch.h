@@ -35,6 +35,11 @@ public:
     // request the running copy took (status 0).
     std::optional<int> settle(const QStringList& arguments);
 
+    // The language the window speaks: --language, else "language" in the
+    // settings file, else the desktop's first that one of `available` (or
+    // English) serves. A --language that none serves is told on standard error.
+    QString chooseLanguage(const QStringList& available) const;
+
     // Later launches' requests reach the target from now on; this launch's
     // own request is carried out once the event loop runs.
     void serve(SearchTarget& target);
@@ -49,6 +54,7 @@ private:
     QString dataDir_;  // found as the window finds it, so both reach the same copy and tabs
     std::unique_ptr<RunningCopy> copy_;
     std::optional<LaunchRequest> own_;
+    QString language_;  // --language as given
     bool requestRead_ = false;  // own_ holds what the arguments ask, read once
 };
 

@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "core/SearchAddress.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -26,9 +27,15 @@ struct Description {
     QList<UrlElement> urls;
 };
 
+// The texts of a refusal, in the user's language.
+struct Refusals {
+    Q_DECLARE_TR_FUNCTIONS(sorvanta::OpenSearchDescription)
+};
+
 [[noreturn]] void refuse(const QString& why)
 {
-    throw AppError(QStringLiteral("This search engine cannot be added: %1").arg(why));
+    //: %1 is why, one of the texts that follow, which start in lower case.
+    throw AppError(Refusals::tr("This search engine cannot be added: %1").arg(why));
 }
 
 QString attribute(const QXmlStreamReader& xml, QLatin1StringView name)
@@ -60,7 +67,7 @@ Description readDescription(QByteArrayView bytes)
             ++depth;
             if (depth == 1 && xml.name() != QLatin1StringView("OpenSearchDescription")
                 && xml.name() != QLatin1StringView("SearchPlugin"))
-                refuse(QStringLiteral("the file is not an OpenSearch description."));
+                refuse(Refusals::tr("the file is not an OpenSearch description."));
             if (depth == 2 && xml.name() == QLatin1StringView("ShortName")) {
                 inShortName = true;
             } else if (depth == 2 && xml.name() == QLatin1StringView("Url")) {
@@ -86,7 +93,7 @@ Description readDescription(QByteArrayView bytes)
         }
     }
     if (xml.hasError()) {
-        refuse(QStringLiteral("the description is not well-formed XML (%1, line %2).")
+        refuse(Refusals::tr("the description is not well-formed XML (%1, line %2).")
                    .arg(xml.errorString())
                    .arg(xml.lineNumber()));
     }
@@ -157,12 +164,12 @@ QString fillTemplate(QString address)
         } else if (name == QLatin1StringView("inputEncoding") || name == QLatin1StringView("outputEncoding")) {
             filled += QStringLiteral("UTF-8");  // the browser sends and reads UTF-8
         } else if (match.captured(2).isEmpty()) {
-            refuse(QStringLiteral("its address needs the parameter {%1}, which a tab cannot fill in.").arg(name));
+            refuse(Refusals::tr("its address needs the parameter {%1}, which a tab cannot fill in.").arg(name));
         }
     }
     filled += address.sliced(from);
     if (!hasTerms)
-        refuse(QStringLiteral("its address has no {searchTerms}, so your keywords could not reach it."));
+        refuse(Refusals::tr("its address has no {searchTerms}, so your keywords could not reach it."));
     return filled;
 }
 
@@ -182,7 +189,7 @@ QString withParams(const UrlElement& url)
 TabEntry parseOpenSearchDescription(QByteArrayView xml, const QUrl& descriptionAddress)
 {
     if (xml.size() > kMaxDescriptionSize)
-        refuse(QStringLiteral("the description is larger than 1 MB."));
+        refuse(Refusals::tr("the description is larger than 1 MB."));
     const Description description = readDescription(xml);
 
     QList<UrlElement> html;
@@ -191,10 +198,10 @@ TabEntry parseOpenSearchDescription(QByteArrayView xml, const QUrl& descriptionA
             html.append(url);
     }
     if (html.isEmpty())
-        refuse(QStringLiteral("it offers no address for a results page (no Url of type text/html)."));
+        refuse(Refusals::tr("it offers no address for a results page (no Url of type text/html)."));
     const auto get = std::find_if(html.cbegin(), html.cend(), isGet);
     if (get == html.cend())
-        refuse(QStringLiteral("it only takes POST requests, which a tab address cannot make."));
+        refuse(Refusals::tr("it only takes POST requests, which a tab address cannot make."));
 
     QString address = fillTemplate(withParams(*get));
     const QUrl parsed(address);
@@ -202,7 +209,7 @@ TabEntry parseOpenSearchDescription(QByteArrayView xml, const QUrl& descriptionA
         address = descriptionAddress.resolved(parsed).toString();
     const QString scheme = QUrl(address).scheme();
     if (scheme != QLatin1StringView("http") && scheme != QLatin1StringView("https"))
-        refuse(QStringLiteral("its address is not a web address: %1").arg(address));
+        refuse(Refusals::tr("its address is not a web address: %1").arg(address));
     const QString name = description.shortName.isEmpty() ? QUrl(address).host() : description.shortName;
     return {name, address};
 }

@@ -15,7 +15,7 @@ SuggestionPopup::SuggestionPopup(QLineEdit& field)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setObjectName(QStringLiteral("KeywordSuggestions"));
-    setAccessibleName(QStringLiteral("Suggestions"));
+    setAccessibleName(tr("Suggestions"));
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
