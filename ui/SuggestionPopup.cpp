@@ -1,5 +1,7 @@
 #include "ui/SuggestionPopup.h"
 
+#include "ui/OwnDirectionDelegate.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -16,6 +18,7 @@ SuggestionPopup::SuggestionPopup(QLineEdit& field)
     setFocusPolicy(Qt::NoFocus);
     setObjectName(QStringLiteral("KeywordSuggestions"));
     setAccessibleName(tr("Suggestions"));
+    setItemDelegate(new OwnDirectionDelegate(this));
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
