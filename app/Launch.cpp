@@ -68,9 +68,16 @@ std::optional<int> Launch::answerAtOnce(const QStringList& arguments)
     return std::nullopt;
 }
 
-std::optional<LaunchRequest> Launch::requestFrom(const QStringList& arguments) const
+void Launch::readArguments(const QStringList& arguments)
 {
     const CommandLine line = parseCommandLine(arguments);
+    own_ = requestFrom(line);
+    language_ = line.language;
+    requestRead_ = true;
+}
+
+std::optional<LaunchRequest> Launch::requestFrom(const CommandLine& line) const
+{
     const int tab = line.engine.isEmpty()
                         ? -1
                         : engineTabFor(line.engine, loadSettings(settingsPathIn(dataDir_, executablePath_)).tabs);
@@ -91,8 +98,7 @@ bool Launch::asksRunningCopy(const QStringList& arguments)
 std::optional<int> Launch::handOffAtOnce(const QStringList& arguments)
 {
     try {
-        own_ = requestFrom(arguments);
-        requestRead_ = true;
+        readArguments(arguments);
         if (own_ && RunningCopy(runningCopyName(userName(), dataDir_)).handOff(encodeLaunchRequest(*own_)))
             return 0;
     } catch (const AppError& error) {
@@ -106,8 +112,7 @@ std::optional<int> Launch::settle(const QStringList& arguments)
 {
     try {
         if (!requestRead_)
-            own_ = requestFrom(arguments);
-        language_ = parseCommandLine(arguments).language;
+            readArguments(arguments);
     } catch (const AppError& error) {
         print(stderr, u"Tamrin: %1\n"_s.arg(error.message()));
         return 2;

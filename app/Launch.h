@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommandLine.h"
 #include "core/LaunchRequest.h"
 #include "platform/RunningCopy.h"
 
@@ -45,8 +46,10 @@ public:
     void serve(SearchTarget& target);
 
 private:
-    // What the arguments ask of a running copy, if anything; throws AppError on a mistake.
-    std::optional<LaunchRequest> requestFrom(const QStringList& arguments) const;
+    // Reads what the arguments ask, once: own_ and language_. Throws AppError on a mistake.
+    void readArguments(const QStringList& arguments);
+    // What the command line asks of a running copy, if anything; throws AppError on a mistake.
+    std::optional<LaunchRequest> requestFrom(const CommandLine& line) const;
 
     QString executablePath_;
     QString userDataDir_;
@@ -55,7 +58,7 @@ private:
     std::unique_ptr<RunningCopy> copy_;
     std::optional<LaunchRequest> own_;
     QString language_;  // --language as given
-    bool requestRead_ = false;  // own_ holds what the arguments ask, read once
+    bool requestRead_ = false;  // own_ and language_ hold what the arguments ask, read once
 };
 
 }  // namespace sorvanta
