@@ -93,6 +93,7 @@ Description readDescription(QByteArrayView bytes)
         }
     }
     if (xml.hasError()) {
+        //: %1 is what the XML reader found wrong, %2 the line it found it on.
         refuse(Refusals::tr("the description is not well-formed XML (%1, line %2).")
                    .arg(xml.errorString())
                    .arg(xml.lineNumber()));
@@ -164,6 +165,7 @@ QString fillTemplate(QString address)
         } else if (name == QLatin1StringView("inputEncoding") || name == QLatin1StringView("outputEncoding")) {
             filled += QStringLiteral("UTF-8");  // the browser sends and reads UTF-8
         } else if (match.captured(2).isEmpty()) {
+            //: %1 is the parameter's name; the braces stay.
             refuse(Refusals::tr("its address needs the parameter {%1}, which a tab cannot fill in.").arg(name));
         }
     }
@@ -209,6 +211,7 @@ TabEntry parseOpenSearchDescription(QByteArrayView xml, const QUrl& descriptionA
         address = descriptionAddress.resolved(parsed).toString();
     const QString scheme = QUrl(address).scheme();
     if (scheme != QLatin1StringView("http") && scheme != QLatin1StringView("https"))
+        //: %1 is the address the description gives.
         refuse(Refusals::tr("its address is not a web address: %1").arg(address));
     const QString name = description.shortName.isEmpty() ? QUrl(address).host() : description.shortName;
     return {name, address};

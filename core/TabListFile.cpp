@@ -44,6 +44,7 @@ QList<TabEntry> readTabList(const QString& path)
     }
     const auto settings = parseSettings(bytes);
     if (!settings) {
+        //: %1 is the file's path.
         throw AppError(
             TabListTexts::tr("%1: this file is neither a list of tabs nor an OpenSearch description.").arg(shownPath));
     }

@@ -17,13 +17,20 @@ QString featureQuestion(QWebEnginePage::Feature feature)
     switch (feature) {
     //: %1 is the site, as "https://example.com". The answers are Yes and No.
     case QWebEnginePage::Notifications: return BrowserPage::tr("%1 asks to show notifications.\n\nAllow it?");
+    //: %1 is the site. The answers are Yes and No.
     case QWebEnginePage::Geolocation: return BrowserPage::tr("%1 asks to know your location.\n\nAllow it?");
+    //: %1 is the site. The answers are Yes and No.
     case QWebEnginePage::MediaAudioCapture: return BrowserPage::tr("%1 asks to use your microphone.\n\nAllow it?");
+    //: %1 is the site. The answers are Yes and No.
     case QWebEnginePage::MediaVideoCapture: return BrowserPage::tr("%1 asks to use your camera.\n\nAllow it?");
+    //: %1 is the site. The answers are Yes and No.
     case QWebEnginePage::MediaAudioVideoCapture:
         return BrowserPage::tr("%1 asks to use your camera and microphone.\n\nAllow it?");
+    //: %1 is the site. The answers are Yes and No.
     case QWebEnginePage::MouseLock: return BrowserPage::tr("%1 asks to lock your mouse pointer.\n\nAllow it?");
+    //: %1 is the site. The answers are Yes and No.
     case QWebEnginePage::DesktopVideoCapture: return BrowserPage::tr("%1 asks to share your screen.\n\nAllow it?");
+    //: %1 is the site. The answers are Yes and No.
     case QWebEnginePage::DesktopAudioVideoCapture:
         return BrowserPage::tr("%1 asks to share your screen and its sound.\n\nAllow it?");
     }

@@ -104,9 +104,10 @@ void DownloadHandler::finish(QWebEngineDownloadRequest* download, const QString&
     disconnect(download, nullptr, this, nullptr);
     const QString partPath = QDir(download->downloadDirectory()).filePath(download->downloadFileName());
     if (download->state() != QWebEngineDownloadRequest::DownloadCompleted) {
+        //: Why a download failed, after "Download of "file" failed: ".
+        const QString cancelled = tr("it was cancelled");
         const QString why = download->state() == QWebEngineDownloadRequest::DownloadCancelled
-                                //: Why a download failed, after "Download of "file" failed: ".
-                                ? tr("it was cancelled")
+                                ? cancelled
                                 : interruptionWords(*download);
         if (!download->isFinished())
             download->cancel();

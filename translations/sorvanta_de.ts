@@ -32,6 +32,7 @@ Erlauben?</translation>
         <source>%1 asks to know your location.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 möchte Ihren Standort erfahren.
 
 Erlauben?</translation>
@@ -40,6 +41,7 @@ Erlauben?</translation>
         <source>%1 asks to use your microphone.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 möchte Ihr Mikrofon verwenden.
 
 Erlauben?</translation>
@@ -48,6 +50,7 @@ Erlauben?</translation>
         <source>%1 asks to use your camera.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 möchte Ihre Kamera verwenden.
 
 Erlauben?</translation>
@@ -56,6 +59,7 @@ Erlauben?</translation>
         <source>%1 asks to use your camera and microphone.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 möchte Ihre Kamera und Ihr Mikrofon verwenden.
 
 Erlauben?</translation>
@@ -64,6 +68,7 @@ Erlauben?</translation>
         <source>%1 asks to lock your mouse pointer.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 möchte Ihren Mauszeiger sperren.
 
 Erlauben?</translation>
@@ -72,6 +77,7 @@ Erlauben?</translation>
         <source>%1 asks to share your screen.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 möchte Ihren Bildschirm freigeben.
 
 Erlauben?</translation>
@@ -80,6 +86,7 @@ Erlauben?</translation>
         <source>%1 asks to share your screen and its sound.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 möchte Ihren Bildschirm samt Ton freigeben.
 
 Erlauben?</translation>
@@ -199,6 +206,7 @@ Möglicherweise gibt sich jemand als diese Website aus. Die Seite trotzdem anzei
     </message>
     <message>
         <source>it was cancelled</source>
+        <extracomment>Why a download failed, after &quot;Download of &quot;file&quot; failed: &quot;.</extracomment>
         <translation>er wurde abgebrochen</translation>
     </message>
     <message>
@@ -520,10 +528,12 @@ Möglicherweise gibt sich jemand als diese Website aus. Die Seite trotzdem anzei
     </message>
     <message>
         <source>the description is not well-formed XML (%1, line %2).</source>
+        <extracomment>%1 is what the XML reader found wrong, %2 the line it found it on.</extracomment>
         <translation>die Beschreibung ist kein wohlgeformtes XML (%1, Zeile %2).</translation>
     </message>
     <message>
         <source>its address needs the parameter {%1}, which a tab cannot fill in.</source>
+        <extracomment>%1 is the parameter&apos;s name; the braces stay.</extracomment>
         <translation>ihre Adresse braucht den Parameter {%1}, den ein Tab nicht ausfüllen kann.</translation>
     </message>
     <message>
@@ -544,6 +554,7 @@ Möglicherweise gibt sich jemand als diese Website aus. Die Seite trotzdem anzei
     </message>
     <message>
         <source>its address is not a web address: %1</source>
+        <extracomment>%1 is the address the description gives.</extracomment>
         <translation>ihre Adresse ist keine Webadresse: %1</translation>
     </message>
 </context>
@@ -820,6 +831,7 @@ looks something like:</source>
     </message>
     <message numerus="yes">
         <source>The maximum of %Ln tabs is reached.</source>
+        <extracomment>n is the most tabs the bar holds.</extracomment>
         <translation>
             <numerusform>Die Höchstzahl von %Ln Tab ist erreicht.</numerusform>
             <numerusform>Die Höchstzahl von %Ln Tabs ist erreicht.</numerusform>
@@ -842,6 +854,7 @@ looks something like:</source>
     </message>
     <message>
         <source>%1: this file is neither a list of tabs nor an OpenSearch description.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
         <translation>%1: Diese Datei ist weder eine Tab-Liste noch eine OpenSearch-Beschreibung.</translation>
     </message>
     <message numerus="yes">

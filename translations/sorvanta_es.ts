@@ -32,6 +32,7 @@ Allow it?</source>
         <source>%1 asks to know your location.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 solicita conocer su ubicación.
 
 ¿Permitirlo?</translation>
@@ -40,6 +41,7 @@ Allow it?</source>
         <source>%1 asks to use your microphone.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 solicita usar su micrófono.
 
 ¿Permitirlo?</translation>
@@ -48,6 +50,7 @@ Allow it?</source>
         <source>%1 asks to use your camera.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 solicita usar su cámara.
 
 ¿Permitirlo?</translation>
@@ -56,6 +59,7 @@ Allow it?</source>
         <source>%1 asks to use your camera and microphone.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 solicita usar su cámara y su micrófono.
 
 ¿Permitirlo?</translation>
@@ -64,6 +68,7 @@ Allow it?</source>
         <source>%1 asks to lock your mouse pointer.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 solicita bloquear el puntero del ratón.
 
 ¿Permitirlo?</translation>
@@ -72,6 +77,7 @@ Allow it?</source>
         <source>%1 asks to share your screen.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 solicita compartir su pantalla.
 
 ¿Permitirlo?</translation>
@@ -80,6 +86,7 @@ Allow it?</source>
         <source>%1 asks to share your screen and its sound.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 solicita compartir su pantalla con el sonido.
 
 ¿Permitirlo?</translation>
@@ -199,6 +206,7 @@ Alguien podría estar haciéndose pasar por este sitio. ¿Mostrar la página de 
     </message>
     <message>
         <source>it was cancelled</source>
+        <extracomment>Why a download failed, after &quot;Download of &quot;file&quot; failed: &quot;.</extracomment>
         <translation>se canceló</translation>
     </message>
     <message>
@@ -520,10 +528,12 @@ Alguien podría estar haciéndose pasar por este sitio. ¿Mostrar la página de 
     </message>
     <message>
         <source>the description is not well-formed XML (%1, line %2).</source>
+        <extracomment>%1 is what the XML reader found wrong, %2 the line it found it on.</extracomment>
         <translation>la descripción no es XML bien formado (%1, línea %2).</translation>
     </message>
     <message>
         <source>its address needs the parameter {%1}, which a tab cannot fill in.</source>
+        <extracomment>%1 is the parameter&apos;s name; the braces stay.</extracomment>
         <translation>su dirección necesita el parámetro {%1}, que una pestaña no puede rellenar.</translation>
     </message>
     <message>
@@ -544,6 +554,7 @@ Alguien podría estar haciéndose pasar por este sitio. ¿Mostrar la página de 
     </message>
     <message>
         <source>its address is not a web address: %1</source>
+        <extracomment>%1 is the address the description gives.</extracomment>
         <translation>su dirección no es una dirección web: %1</translation>
     </message>
 </context>
@@ -820,6 +831,7 @@ looks something like:</source>
     </message>
     <message numerus="yes">
         <source>The maximum of %Ln tabs is reached.</source>
+        <extracomment>n is the most tabs the bar holds.</extracomment>
         <translation>
             <numerusform>Se alcanzó el máximo de %Ln pestaña.</numerusform>
             <numerusform>Se alcanzó el máximo de %Ln pestañas.</numerusform>
@@ -842,6 +854,7 @@ looks something like:</source>
     </message>
     <message>
         <source>%1: this file is neither a list of tabs nor an OpenSearch description.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
         <translation>%1: este archivo no es una lista de pestañas ni una descripción OpenSearch.</translation>
     </message>
     <message numerus="yes">

@@ -32,6 +32,7 @@ L’autoriser&#xa0;?</translation>
         <source>%1 asks to know your location.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 demande à connaître votre position.
 
 L’autoriser&#xa0;?</translation>
@@ -40,6 +41,7 @@ L’autoriser&#xa0;?</translation>
         <source>%1 asks to use your microphone.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 demande à utiliser votre microphone.
 
 L’autoriser&#xa0;?</translation>
@@ -48,6 +50,7 @@ L’autoriser&#xa0;?</translation>
         <source>%1 asks to use your camera.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 demande à utiliser votre caméra.
 
 L’autoriser&#xa0;?</translation>
@@ -56,6 +59,7 @@ L’autoriser&#xa0;?</translation>
         <source>%1 asks to use your camera and microphone.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 demande à utiliser votre caméra et votre microphone.
 
 L’autoriser&#xa0;?</translation>
@@ -64,6 +68,7 @@ L’autoriser&#xa0;?</translation>
         <source>%1 asks to lock your mouse pointer.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 demande à verrouiller le pointeur de votre souris.
 
 L’autoriser&#xa0;?</translation>
@@ -72,6 +77,7 @@ L’autoriser&#xa0;?</translation>
         <source>%1 asks to share your screen.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 demande à partager votre écran.
 
 L’autoriser&#xa0;?</translation>
@@ -80,6 +86,7 @@ L’autoriser&#xa0;?</translation>
         <source>%1 asks to share your screen and its sound.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 demande à partager votre écran, son compris.
 
 L’autoriser&#xa0;?</translation>
@@ -199,6 +206,7 @@ Quelqu’un se fait peut-être passer pour ce site. Afficher la page quand même
     </message>
     <message>
         <source>it was cancelled</source>
+        <extracomment>Why a download failed, after &quot;Download of &quot;file&quot; failed: &quot;.</extracomment>
         <translation>il a été annulé</translation>
     </message>
     <message>
@@ -520,10 +528,12 @@ Quelqu’un se fait peut-être passer pour ce site. Afficher la page quand même
     </message>
     <message>
         <source>the description is not well-formed XML (%1, line %2).</source>
+        <extracomment>%1 is what the XML reader found wrong, %2 the line it found it on.</extracomment>
         <translation>la description n’est pas du XML bien formé (%1, ligne %2).</translation>
     </message>
     <message>
         <source>its address needs the parameter {%1}, which a tab cannot fill in.</source>
+        <extracomment>%1 is the parameter&apos;s name; the braces stay.</extracomment>
         <translation>son adresse exige le paramètre {%1}, qu’un onglet ne peut pas renseigner.</translation>
     </message>
     <message>
@@ -544,6 +554,7 @@ Quelqu’un se fait peut-être passer pour ce site. Afficher la page quand même
     </message>
     <message>
         <source>its address is not a web address: %1</source>
+        <extracomment>%1 is the address the description gives.</extracomment>
         <translation>son adresse n’est pas une adresse web&#xa0;: %1</translation>
     </message>
 </context>
@@ -820,6 +831,7 @@ looks something like:</source>
     </message>
     <message numerus="yes">
         <source>The maximum of %Ln tabs is reached.</source>
+        <extracomment>n is the most tabs the bar holds.</extracomment>
         <translation>
             <numerusform>Le maximum de %Ln onglet est atteint.</numerusform>
             <numerusform>Le maximum de %Ln onglets est atteint.</numerusform>
@@ -842,6 +854,7 @@ looks something like:</source>
     </message>
     <message>
         <source>%1: this file is neither a list of tabs nor an OpenSearch description.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
         <translation>%1&#xa0;: ce fichier n’est ni une liste d’onglets ni une description OpenSearch.</translation>
     </message>
     <message numerus="yes">

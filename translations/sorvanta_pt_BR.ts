@@ -32,6 +32,7 @@ Permitir?</translation>
         <source>%1 asks to know your location.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 solicita permissão para saber sua localização.
 
 Permitir?</translation>
@@ -40,6 +41,7 @@ Permitir?</translation>
         <source>%1 asks to use your microphone.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 solicita permissão para usar seu microfone.
 
 Permitir?</translation>
@@ -48,6 +50,7 @@ Permitir?</translation>
         <source>%1 asks to use your camera.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 solicita permissão para usar sua câmera.
 
 Permitir?</translation>
@@ -56,6 +59,7 @@ Permitir?</translation>
         <source>%1 asks to use your camera and microphone.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 solicita permissão para usar sua câmera e seu microfone.
 
 Permitir?</translation>
@@ -64,6 +68,7 @@ Permitir?</translation>
         <source>%1 asks to lock your mouse pointer.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 solicita permissão para bloquear o ponteiro do mouse.
 
 Permitir?</translation>
@@ -72,6 +77,7 @@ Permitir?</translation>
         <source>%1 asks to share your screen.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 solicita permissão para compartilhar sua tela.
 
 Permitir?</translation>
@@ -80,6 +86,7 @@ Permitir?</translation>
         <source>%1 asks to share your screen and its sound.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 solicita permissão para compartilhar sua tela com o áudio.
 
 Permitir?</translation>
@@ -199,6 +206,7 @@ Alguém pode estar se passando por este site. Mostrar a página mesmo assim?</tr
     </message>
     <message>
         <source>it was cancelled</source>
+        <extracomment>Why a download failed, after &quot;Download of &quot;file&quot; failed: &quot;.</extracomment>
         <translation>ele foi cancelado</translation>
     </message>
     <message>
@@ -520,10 +528,12 @@ Alguém pode estar se passando por este site. Mostrar a página mesmo assim?</tr
     </message>
     <message>
         <source>the description is not well-formed XML (%1, line %2).</source>
+        <extracomment>%1 is what the XML reader found wrong, %2 the line it found it on.</extracomment>
         <translation>a descrição não é um XML bem formado (%1, linha %2).</translation>
     </message>
     <message>
         <source>its address needs the parameter {%1}, which a tab cannot fill in.</source>
+        <extracomment>%1 is the parameter&apos;s name; the braces stay.</extracomment>
         <translation>o endereço dele precisa do parâmetro {%1}, que uma aba não consegue preencher.</translation>
     </message>
     <message>
@@ -544,6 +554,7 @@ Alguém pode estar se passando por este site. Mostrar a página mesmo assim?</tr
     </message>
     <message>
         <source>its address is not a web address: %1</source>
+        <extracomment>%1 is the address the description gives.</extracomment>
         <translation>o endereço dele não é um endereço da web: %1</translation>
     </message>
 </context>
@@ -820,6 +831,7 @@ looks something like:</source>
     </message>
     <message numerus="yes">
         <source>The maximum of %Ln tabs is reached.</source>
+        <extracomment>n is the most tabs the bar holds.</extracomment>
         <translation>
             <numerusform>O máximo de %Ln aba foi atingido.</numerusform>
             <numerusform>O máximo de %Ln abas foi atingido.</numerusform>
@@ -842,6 +854,7 @@ looks something like:</source>
     </message>
     <message>
         <source>%1: this file is neither a list of tabs nor an OpenSearch description.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
         <translation>%1: este arquivo não é uma lista de abas nem uma descrição OpenSearch.</translation>
     </message>
     <message numerus="yes">

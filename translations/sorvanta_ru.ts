@@ -32,6 +32,7 @@ Allow it?</source>
         <source>%1 asks to know your location.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 запрашивает доступ к вашему местоположению.
 
 Разрешить?</translation>
@@ -40,6 +41,7 @@ Allow it?</source>
         <source>%1 asks to use your microphone.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 запрашивает доступ к вашему микрофону.
 
 Разрешить?</translation>
@@ -48,6 +50,7 @@ Allow it?</source>
         <source>%1 asks to use your camera.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 запрашивает доступ к вашей камере.
 
 Разрешить?</translation>
@@ -56,6 +59,7 @@ Allow it?</source>
         <source>%1 asks to use your camera and microphone.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 запрашивает доступ к вашей камере и микрофону.
 
 Разрешить?</translation>
@@ -64,6 +68,7 @@ Allow it?</source>
         <source>%1 asks to lock your mouse pointer.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 запрашивает захват указателя мыши.
 
 Разрешить?</translation>
@@ -72,6 +77,7 @@ Allow it?</source>
         <source>%1 asks to share your screen.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 запрашивает разрешение на демонстрацию вашего экрана.
 
 Разрешить?</translation>
@@ -80,6 +86,7 @@ Allow it?</source>
         <source>%1 asks to share your screen and its sound.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 запрашивает разрешение на демонстрацию вашего экрана со звуком.
 
 Разрешить?</translation>
@@ -199,6 +206,7 @@ Someone may be posing as this site. Show the page anyway?</source>
     </message>
     <message>
         <source>it was cancelled</source>
+        <extracomment>Why a download failed, after &quot;Download of &quot;file&quot; failed: &quot;.</extracomment>
         <translation>она была отменена</translation>
     </message>
     <message>
@@ -520,10 +528,12 @@ Someone may be posing as this site. Show the page anyway?</source>
     </message>
     <message>
         <source>the description is not well-formed XML (%1, line %2).</source>
+        <extracomment>%1 is what the XML reader found wrong, %2 the line it found it on.</extracomment>
         <translation>описание не является корректным XML (%1, строка %2).</translation>
     </message>
     <message>
         <source>its address needs the parameter {%1}, which a tab cannot fill in.</source>
+        <extracomment>%1 is the parameter&apos;s name; the braces stay.</extracomment>
         <translation>её адресу нужен параметр {%1}, который вкладка не может заполнить.</translation>
     </message>
     <message>
@@ -544,6 +554,7 @@ Someone may be posing as this site. Show the page anyway?</source>
     </message>
     <message>
         <source>its address is not a web address: %1</source>
+        <extracomment>%1 is the address the description gives.</extracomment>
         <translation>её адрес не является веб-адресом: %1</translation>
     </message>
 </context>
@@ -820,6 +831,7 @@ looks something like:</source>
     </message>
     <message numerus="yes">
         <source>The maximum of %Ln tabs is reached.</source>
+        <extracomment>n is the most tabs the bar holds.</extracomment>
         <translation>
             <numerusform>Достигнут предел в %Ln вкладку.</numerusform>
             <numerusform>Достигнут предел в %Ln вкладки.</numerusform>
@@ -843,6 +855,7 @@ looks something like:</source>
     </message>
     <message>
         <source>%1: this file is neither a list of tabs nor an OpenSearch description.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
         <translation>%1: этот файл не является ни списком вкладок, ни описанием OpenSearch.</translation>
     </message>
     <message numerus="yes">

@@ -32,6 +32,7 @@ Allow it?</source>
         <source>%1 asks to know your location.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 请求获取您的位置。
 
 是否允许？</translation>
@@ -40,6 +41,7 @@ Allow it?</source>
         <source>%1 asks to use your microphone.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 请求使用您的麦克风。
 
 是否允许？</translation>
@@ -48,6 +50,7 @@ Allow it?</source>
         <source>%1 asks to use your camera.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 请求使用您的摄像头。
 
 是否允许？</translation>
@@ -56,6 +59,7 @@ Allow it?</source>
         <source>%1 asks to use your camera and microphone.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 请求使用您的摄像头和麦克风。
 
 是否允许？</translation>
@@ -64,6 +68,7 @@ Allow it?</source>
         <source>%1 asks to lock your mouse pointer.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 请求锁定您的鼠标指针。
 
 是否允许？</translation>
@@ -72,6 +77,7 @@ Allow it?</source>
         <source>%1 asks to share your screen.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 请求共享您的屏幕。
 
 是否允许？</translation>
@@ -80,6 +86,7 @@ Allow it?</source>
         <source>%1 asks to share your screen and its sound.
 
 Allow it?</source>
+        <extracomment>%1 is the site. The answers are Yes and No.</extracomment>
         <translation>%1 请求共享您的屏幕及其声音。
 
 是否允许？</translation>
@@ -199,6 +206,7 @@ Someone may be posing as this site. Show the page anyway?</source>
     </message>
     <message>
         <source>it was cancelled</source>
+        <extracomment>Why a download failed, after &quot;Download of &quot;file&quot; failed: &quot;.</extracomment>
         <translation>已被取消</translation>
     </message>
     <message>
@@ -520,10 +528,12 @@ Someone may be posing as this site. Show the page anyway?</source>
     </message>
     <message>
         <source>the description is not well-formed XML (%1, line %2).</source>
+        <extracomment>%1 is what the XML reader found wrong, %2 the line it found it on.</extracomment>
         <translation>该描述不是格式正确的 XML（%1，第 %2 行）。</translation>
     </message>
     <message>
         <source>its address needs the parameter {%1}, which a tab cannot fill in.</source>
+        <extracomment>%1 is the parameter&apos;s name; the braces stay.</extracomment>
         <translation>其地址需要参数 {%1}，而标签页无法填写该参数。</translation>
     </message>
     <message>
@@ -544,6 +554,7 @@ Someone may be posing as this site. Show the page anyway?</source>
     </message>
     <message>
         <source>its address is not a web address: %1</source>
+        <extracomment>%1 is the address the description gives.</extracomment>
         <translation>其地址不是网址：%1</translation>
     </message>
 </context>
@@ -820,6 +831,7 @@ looks something like:</source>
     </message>
     <message numerus="yes">
         <source>The maximum of %Ln tabs is reached.</source>
+        <extracomment>n is the most tabs the bar holds.</extracomment>
         <translation>
             <numerusform>已达到 %Ln 个标签页的上限。</numerusform>
         </translation>
@@ -841,6 +853,7 @@ looks something like:</source>
     </message>
     <message>
         <source>%1: this file is neither a list of tabs nor an OpenSearch description.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
         <translation>%1：此文件既不是标签页列表，也不是 OpenSearch 描述。</translation>
     </message>
     <message numerus="yes">

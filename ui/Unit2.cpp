@@ -227,8 +227,10 @@ void TForm_AddTab::Button_OKClick()
         accept();
         return;
     }
-    if (!tabs_.appendTab({LE_TabName->text(), LE_Address->text(), LE_Keyword->text().trimmed()}))
+    if (!tabs_.appendTab({LE_TabName->text(), LE_Address->text(), LE_Keyword->text().trimmed()})) {
+        //: n is the most tabs the bar holds.
         dialogs_.information(this, tr("The maximum of %Ln tabs is reached.", nullptr, kMaxTabs));
+    }
 }
 
 void TForm_AddTab::Button_CancelClick()
