@@ -4,10 +4,12 @@
 #include "core/AppError.h"
 #include "core/CommandLine.h"
 #include "core/DataDir.h"
+#include "core/LanguageChoice.h"
 #include "core/MonthlyFiles.h"
 #include "core/Settings.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTimer>
 
 #include <cstdio>
@@ -66,9 +68,16 @@ std::optional<int> Launch::answerAtOnce(const QStringList& arguments)
     return std::nullopt;
 }
 
-std::optional<LaunchRequest> Launch::requestFrom(const QStringList& arguments) const
+void Launch::readArguments(const QStringList& arguments)
 {
     const CommandLine line = parseCommandLine(arguments);
+    own_ = requestFrom(line);
+    language_ = line.language;
+    requestRead_ = true;
+}
+
+std::optional<LaunchRequest> Launch::requestFrom(const CommandLine& line) const
+{
     const int tab = line.engine.isEmpty()
                         ? -1
                         : engineTabFor(line.engine, loadSettings(settingsPathIn(dataDir_, executablePath_)).tabs);
@@ -89,8 +98,7 @@ bool Launch::asksRunningCopy(const QStringList& arguments)
 std::optional<int> Launch::handOffAtOnce(const QStringList& arguments)
 {
     try {
-        own_ = requestFrom(arguments);
-        requestRead_ = true;
+        readArguments(arguments);
         if (own_ && RunningCopy(runningCopyName(userName(), dataDir_)).handOff(encodeLaunchRequest(*own_)))
             return 0;
     } catch (const AppError& error) {
@@ -104,7 +112,7 @@ std::optional<int> Launch::settle(const QStringList& arguments)
 {
     try {
         if (!requestRead_)
-            own_ = requestFrom(arguments);
+            readArguments(arguments);
     } catch (const AppError& error) {
         print(stderr, u"Tamrin: %1\n"_s.arg(error.message()));
         return 2;
@@ -117,6 +125,21 @@ std::optional<int> Launch::settle(const QStringList& arguments)
     if (own_)
         own_->activationToken.clear();  // Qt spends this launch's own token on the first window
     return std::nullopt;
+}
+
+QString Launch::chooseLanguage(const QStringList& available) const
+{
+    if (!language_.isEmpty() && translationFor(language_, available).isEmpty()) {
+        print(stderr, u"Tamrin: no translation into \"%1\"; the languages are %2 and %3.\n"_s.arg(
+                          language_, QString::fromUtf16(kSourceLanguage), available.join(u", "_s)));
+    }
+    QString messagesLocale = qEnvironmentVariable("LC_ALL");
+    for (const char* variable : {"LC_MESSAGES", "LANG"}) {
+        if (messagesLocale.isEmpty())
+            messagesLocale = qEnvironmentVariable(variable);
+    }
+    return sorvanta::chooseLanguage(language_, loadLanguage(settingsPathIn(dataDir_, executablePath_)),
+                                    desktopLanguages(messagesLocale, QLocale::system().uiLanguages()), available);
 }
 
 void Launch::serve(SearchTarget& target)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommandLine.h"
 #include "core/LaunchRequest.h"
 #include "platform/RunningCopy.h"
 
@@ -35,13 +36,20 @@ public:
     // request the running copy took (status 0).
     std::optional<int> settle(const QStringList& arguments);
 
+    // The language the window speaks: --language, else "language" in the
+    // settings file, else the desktop's first that one of `available` (or
+    // English) serves. A --language that none serves is told on standard error.
+    QString chooseLanguage(const QStringList& available) const;
+
     // Later launches' requests reach the target from now on; this launch's
     // own request is carried out once the event loop runs.
     void serve(SearchTarget& target);
 
 private:
-    // What the arguments ask of a running copy, if anything; throws AppError on a mistake.
-    std::optional<LaunchRequest> requestFrom(const QStringList& arguments) const;
+    // Reads what the arguments ask, once: own_ and language_. Throws AppError on a mistake.
+    void readArguments(const QStringList& arguments);
+    // What the command line asks of a running copy, if anything; throws AppError on a mistake.
+    std::optional<LaunchRequest> requestFrom(const CommandLine& line) const;
 
     QString executablePath_;
     QString userDataDir_;
@@ -49,7 +57,8 @@ private:
     QString dataDir_;  // found as the window finds it, so both reach the same copy and tabs
     std::unique_ptr<RunningCopy> copy_;
     std::optional<LaunchRequest> own_;
-    bool requestRead_ = false;  // own_ holds what the arguments ask, read once
+    QString language_;  // --language as given
+    bool requestRead_ = false;  // own_ and language_ hold what the arguments ask, read once
 };
 
 }  // namespace sorvanta

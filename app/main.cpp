@@ -8,6 +8,7 @@
 #include "platform/SharedGlContext.h"
 #include "platform/WebEngineRuntime.h"
 #include "ui/MainWindowServices.h"
+#include "ui/Translators.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -48,6 +49,8 @@ int main(int argc, char* argv[])
         launch.emplace(QCoreApplication::applicationFilePath(), userDataDir, std::move(activationToken));
     if (const std::optional<int> status = launch->settle(QCoreApplication::arguments()))
         return *status;
+    // Before any window: everything the user reads comes out in this language.
+    const sorvanta::Translators translators(launch->chooseLanguage(sorvanta::Translators::shipped()));
     sorvanta::SharedGlContext glContext;
 
     // Declared before the window, so they outlive it.

@@ -16,5 +16,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Joined to what shlibdeps finds: the SVG plugins that draw every picture of
 # the program are loaded at run time, so no linked library names them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
+# Qt's own texts (the standard buttons and dialogs) in the user's language;
+# the program's own translations are inside it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 include(CPack)

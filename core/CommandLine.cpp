@@ -16,6 +16,10 @@ struct Options {
                               u"NAME"_s};
     QCommandLineOption selection{u"selection"_s, u"Search the selected text (or the clipboard's)."_s};
     QCommandLineOption show{u"show"_s, u"Bring the window up with the keyword field ready."_s};
+    QCommandLineOption language{u"language"_s,
+                                u"Show the window in this language (such as de or pt_BR; en for English) instead of "
+                                "the desktop's."_s,
+                                u"LANGUAGE"_s};
     QCommandLineOption help{QStringList{u"h"_s, u"help"_s}, u"Show this help."_s};
     QCommandLineOption version{QStringList{u"v"_s, u"version"_s}, u"Show the version."_s};
 
@@ -23,7 +27,7 @@ struct Options {
     {
         parser.setApplicationDescription(u"Search the web through your own search engines. A launch with "
                                          "keywords, --selection or --show hands them to the copy already running."_s);
-        parser.addOptions({engine, selection, show, help, version});
+        parser.addOptions({engine, selection, show, language, help, version});
         parser.addPositionalArgument(u"keywords"_s, u"What to search for."_s, u"[keywords...]"_s);
     }
 };
@@ -40,12 +44,15 @@ CommandLine parseCommandLine(const QStringList& arguments)
     CommandLine line;
     line.keywords = parser.positionalArguments().join(u' ').trimmed();
     line.engine = parser.value(options.engine);
+    line.language = parser.value(options.language).trimmed();
     line.selection = parser.isSet(options.selection);
     line.show = parser.isSet(options.show);
     line.help = parser.isSet(options.help);
     line.version = parser.isSet(options.version);
     if (parser.isSet(options.engine) && line.engine.trimmed().isEmpty())
         throw AppError(u"--engine needs the caption, keyword or position of a tab."_s);
+    if (parser.isSet(options.language) && line.language.isEmpty())
+        throw AppError(u"--language needs a language, such as de or pt_BR."_s);
     if (line.selection && !line.keywords.isEmpty())
         throw AppError(u"--selection searches the selected text and takes no keywords."_s);
     return line;

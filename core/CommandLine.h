@@ -12,6 +12,7 @@ namespace sorvanta {
 struct CommandLine {
     QString keywords;        // the arguments that are no option, joined by blanks
     QString engine;          // --engine as given; empty for none
+    QString language;        // --language as given ("de", "pt_BR"); empty for the desktop's
     bool selection = false;  // --selection: search the desktop's selected text
     bool show = false;       // --show: bring the window up
     bool help = false;
@@ -24,7 +25,8 @@ struct CommandLine {
 
 // Reads the arguments (the program's name first). Throws AppError with a
 // one-line message for an unknown option, a missing value or keywords beside
-// --selection.
+// --selection. What the command line prints stays in English: it is answered
+// before any translation is loaded, and scripts read it.
 CommandLine parseCommandLine(const QStringList& arguments);
 
 // The text --help prints.

@@ -6,6 +6,7 @@
 #include "core/TextLines.h"
 #include "core/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -115,7 +116,8 @@ QByteArray toUtf16Le(QByteArrayView bytes)
 
 [[noreturn]] void throwWriteError(const QString& path, const QString& reason)
 {
-    throw AppError(QStringLiteral("Unable to write to %1: %2")
+    //: %1 is the settings file's path, %2 the system's reason.
+    throw AppError(QCoreApplication::translate("sorvanta::FileErrors", "Unable to write to %1: %2")
                        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason));
 }
 

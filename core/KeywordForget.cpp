@@ -17,9 +17,9 @@ namespace sorvanta {
 
 namespace {
 
-[[noreturn]] void fail(const QString& what, const QString& path, const QString& reason)
+[[noreturn]] void fail(FileStep step, const QString& path, const QString& reason)
 {
-    throw AppError(fileErrorMessage(what, path, reason));
+    throw AppError(fileErrorMessage(step, path, reason));
 }
 
 // The log opened for reading and locked against appends, after any rewrite
@@ -36,7 +36,7 @@ void openLocked(LockedLog& log, const QString& path)
         log.file.close();
         log.file.setFileName(path);
         if (!log.file.open(QIODevice::ReadOnly))
-            fail(QStringLiteral("Cannot open"), path, log.file.errorString());
+            fail(FileStep::Open, path, log.file.errorString());
         log.lock = std::make_unique<LogLock>(log.file, LogLock::Mode::Exclusive);
         if (log.lock->stillAt(path))
             return;
@@ -72,7 +72,7 @@ qsizetype forgetKeyword(const QString& logPath, const QString& keyword)
     openLocked(log, logPath);
     const QByteArray contents = log.file.readAll();
     if (log.file.error() != QFileDevice::NoError)
-        fail(QStringLiteral("Cannot read"), logPath, log.file.errorString());
+        fail(FileStep::Read, logPath, log.file.errorString());
     const ForgetResult result = withoutKeyword(contents, keyword.toLocal8Bit());
     if (result.removed == 0)
         return 0;
@@ -81,11 +81,11 @@ qsizetype forgetKeyword(const QString& logPath, const QString& keyword)
     // Old or new, never a half-written log: no writing in place.
     rewritten.setDirectWriteFallback(false);
     if (!rewritten.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail(QStringLiteral("Cannot rewrite"), logPath, rewritten.errorString());
+        fail(FileStep::Rewrite, logPath, rewritten.errorString());
     if (writeWhole(rewritten, result.kept) != result.kept.size()) {
         const QString reason = rewritten.errorString();
         rewritten.cancelWriting();
-        fail(QStringLiteral("Cannot rewrite"), logPath, reason);
+        fail(FileStep::Rewrite, logPath, reason);
     }
     // Copies that append without the lock: carry their lines over until the
     // log stops growing.
@@ -96,11 +96,11 @@ qsizetype forgetKeyword(const QString& logPath, const QString& keyword)
         if (appended.isEmpty() || writeWhole(rewritten, appended) != appended.size()) {
             const QString reason = appended.isEmpty() ? log.file.errorString() : rewritten.errorString();
             rewritten.cancelWriting();
-            fail(QStringLiteral("Cannot rewrite"), logPath, reason);
+            fail(FileStep::Rewrite, logPath, reason);
         }
     }
     if (!rewritten.commit())
-        fail(QStringLiteral("Cannot rewrite"), logPath, rewritten.errorString());
+        fail(FileStep::Rewrite, logPath, rewritten.errorString());
     return result.removed;
 }
 

@@ -34,7 +34,7 @@ void KeywordLog::append(const QString& keyword) const
         // Unbuffered append: the whole line goes out in one write() on a file
         // opened with O_APPEND, so lines from several copies never interleave.
         if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
-            throw AppError(fileErrorMessage(QStringLiteral("Cannot open"), path_, file.errorString()));
+            throw AppError(fileErrorMessage(FileStep::Open, path_, file.errorString()));
         lock.emplace(file, LogLock::Mode::Shared);
     } while (!lock->stillAt(path_));
     const qint64 written = writeWhole(file, line);
@@ -44,7 +44,7 @@ void KeywordLog::append(const QString& keyword) const
         // not run on from it.
         if (written > 0)
             file.resize(file.size() - written);
-        throw AppError(fileErrorMessage(QStringLiteral("Cannot write to"), path_, reason));
+        throw AppError(fileErrorMessage(FileStep::WriteTo, path_, reason));
     }
 }
 

@@ -30,14 +30,15 @@ struct Description {
     QList<UrlElement> urls;
 };
 
-// The reader's texts, in a translation context of their own.
-struct ReaderTexts {
-    Q_DECLARE_TR_FUNCTIONS(OpenSearchDescription)
+// The texts of a refusal, in the user's language.
+struct Refusals {
+    Q_DECLARE_TR_FUNCTIONS(sorvanta::OpenSearchDescription)
 };
 
 [[noreturn]] void refuse(const QString& why)
 {
-    throw AppError(ReaderTexts::tr("This search engine cannot be added: %1").arg(why));
+    //: %1 is why, one of the texts that follow, which start in lower case.
+    throw AppError(Refusals::tr("This search engine cannot be added: %1").arg(why));
 }
 
 QString attribute(const QXmlStreamReader& xml, QLatin1StringView name)
@@ -64,12 +65,12 @@ bool bareAmpersandBefore(const QString& text, qint64 offset)
 [[noreturn]] void refuseMalformed(const QXmlStreamReader& xml, const QByteArray& bytes)
 {
     const QString place = xml.error() == QXmlStreamReader::PrematureEndOfDocumentError
-        ? ReaderTexts::tr("the description is not well-formed XML: it breaks off at line %1, column %2, before "
+        ? Refusals::tr("the description is not well-formed XML: it breaks off at line %1, column %2, before "
                           "its end.")
-        : ReaderTexts::tr("the description is not well-formed XML: it has a mistake at line %1, column %2.");
+        : Refusals::tr("the description is not well-formed XML: it has a mistake at line %1, column %2.");
     QString why = place.arg(xml.lineNumber()).arg(xml.columnNumber());
     if (bareAmpersandBefore(QString::fromUtf8(bytes), xml.characterOffset()))
-        why += u' ' + ReaderTexts::tr("The likely cause is an \"&\" written bare where XML needs \"&amp;\".");
+        why += u' ' + Refusals::tr("The likely cause is an \"&\" written bare where XML needs \"&amp;\".");
     refuse(why);
 }
 
@@ -93,7 +94,7 @@ Description readDescription(QByteArrayView bytes)
             ++depth;
             if (depth == 1 && xml.name() != QLatin1StringView("OpenSearchDescription")
                 && xml.name() != QLatin1StringView("SearchPlugin"))
-                refuse(ReaderTexts::tr("the file is not an OpenSearch description."));
+                refuse(Refusals::tr("the file is not an OpenSearch description."));
             if (depth == 2 && xml.name() == QLatin1StringView("ShortName")) {
                 textOf = &description.shortName;
             } else if (depth == 2 && xml.name() == QLatin1StringView("InputEncoding")) {
@@ -221,7 +222,7 @@ public:
             } else if (name == QLatin1StringView("outputEncoding")) {
                 filled += QStringLiteral("UTF-8");  // the browser reads any page's encoding
             } else if (match.captured(3).isEmpty()) {
-                refuse(ReaderTexts::tr("its address needs the parameter %1, which a tab cannot fill in.")
+                refuse(Refusals::tr("its address needs the parameter %1, which a tab cannot fill in.")
                            .arg(match.captured(0)));
             }
         }
@@ -232,9 +233,9 @@ public:
     void checkTerms() const
     {
         if (terms_ == 0)
-            refuse(ReaderTexts::tr("its address has no {searchTerms}, so your keywords could not reach it."));
+            refuse(Refusals::tr("its address has no {searchTerms}, so your keywords could not reach it."));
         if (terms_ > 1)
-            refuse(ReaderTexts::tr("it takes your keywords at %1 places ({searchTerms} more than once), and a "
+            refuse(Refusals::tr("it takes your keywords at %1 places ({searchTerms} more than once), and a "
                                    "tab fills only one.")
                        .arg(terms_));
     }
@@ -279,7 +280,7 @@ TabEntry engineFrom(const UrlElement& url, const QString& shortName, const QStri
     if (isPost(url)) {
         address = filler.fill(dropLeftOutItems(url.address));
         if (params.isEmpty())
-            refuse(ReaderTexts::tr("it only takes POST requests, and names no form field (<Param>) to send in them."));
+            refuse(Refusals::tr("it only takes POST requests, and names no form field (<Param>) to send in them."));
         QStringList fields;
         for (const auto& [name, value] : params)
             fields << encodeQueryText(name) + u'=' + encodeQueryText(filler.fill(value));
@@ -294,7 +295,7 @@ TabEntry engineFrom(const UrlElement& url, const QString& shortName, const QStri
         address = descriptionAddress.resolved(parsed).toString();
     const QString scheme = QUrl(address).scheme();
     if (scheme != QLatin1StringView("http") && scheme != QLatin1StringView("https"))
-        refuse(ReaderTexts::tr("its address is not a web address: %1").arg(address));
+        refuse(Refusals::tr("its address is not a web address: %1").arg(address));
     const QString name = shortName.isEmpty() ? QUrl(address).host() : shortName;
     return {name, address, {}, form};
 }
@@ -304,7 +305,7 @@ TabEntry engineFrom(const UrlElement& url, const QString& shortName, const QStri
 TabEntry parseOpenSearchDescription(QByteArrayView xml, const QUrl& descriptionAddress)
 {
     if (xml.size() > kMaxDescriptionSize)
-        refuse(ReaderTexts::tr("the description is larger than 1 MB."));
+        refuse(Refusals::tr("the description is larger than 1 MB."));
     const Description description = readDescription(xml);
 
     QList<UrlElement> pages;
@@ -313,9 +314,9 @@ TabEntry parseOpenSearchDescription(QByteArrayView xml, const QUrl& descriptionA
             pages.append(url);
     }
     if (pages.isEmpty())
-        refuse(ReaderTexts::tr("it offers no address for a results page (no Url of type text/html)."));
+        refuse(Refusals::tr("it offers no address for a results page (no Url of type text/html)."));
     if (!isKnownEncoding(description.inputEncoding)) {
-        refuse(ReaderTexts::tr("it takes keywords in the encoding \"%1\", which this system does not know.")
+        refuse(Refusals::tr("it takes keywords in the encoding \"%1\", which this system does not know.")
                    .arg(description.inputEncoding));
     }
     std::stable_sort(pages.begin(), pages.end(),

@@ -18,6 +18,7 @@ constexpr QByteArrayView kTabsBottomKey("tabs_bottom");
 constexpr QByteArrayView kHistoryPausedKey("history_paused");
 constexpr QByteArrayView kShortcutShowKey("shortcut_show");
 constexpr QByteArrayView kShortcutSelectionKey("shortcut_selection");
+constexpr QByteArrayView kLanguageKey("language");
 
 QByteArray tabNameKey(int number)
 {
@@ -140,6 +141,11 @@ void saveHistoryPaused(const QString& path, bool paused)
     IniFile ini = IniFile::loadForUpdate(path);
     ini.write(kSection, kHistoryPausedKey, paused ? "1" : "0");
     ini.save(path);
+}
+
+QString loadLanguage(const QString& path)
+{
+    return QString::fromUtf8(IniFile::load(path).readString(kSection, kLanguageKey)).trimmed();
 }
 
 ShortcutKeys loadShortcutKeys(const QString& path)

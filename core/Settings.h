@@ -60,6 +60,10 @@ bool loadHistoryPaused(const QString& path);
 // the choice survives however the program ends. Throws AppError like saveSettings.
 void saveHistoryPaused(const QString& path, bool paused);
 
+// "language" in the same section: the language the program speaks instead of
+// the desktop's, as "de" or "pt_BR"; empty when absent. The program never writes it.
+QString loadLanguage(const QString& path);
+
 // The global shortcuts as portable key-sequence text ("Ctrl+Alt+Space"); empty for none.
 struct ShortcutKeys {
     QString show = QStringLiteral("Ctrl+Alt+Space");

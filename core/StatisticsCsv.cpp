@@ -40,8 +40,7 @@ QByteArray statisticsCsv(const QList<MonthStatistics>& months)
 void exportStatisticsCsv(const QString& path, const QList<MonthStatistics>& months)
 {
     if (const auto failure = replaceWholeFile(path, statisticsCsv(months))) {
-        const QString what = failure->opening ? QStringLiteral("Cannot create") : QStringLiteral("Cannot write to");
-        throw AppError(fileErrorMessage(what, path, failure->reason));
+        throw AppError(fileErrorMessage(failure->opening ? FileStep::Create : FileStep::WriteTo, path, failure->reason));
     }
 }
 

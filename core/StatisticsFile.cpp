@@ -19,8 +19,7 @@ bool StatisticsFile::exists() const
 void StatisticsFile::write(const QByteArray& contents) const
 {
     if (const auto failure = replaceWholeFileUnsynced(path_, contents)) {
-        const QString what = failure->opening ? QStringLiteral("Cannot create") : QStringLiteral("Cannot write to");
-        throw AppError(fileErrorMessage(what, path_, failure->reason));
+        throw AppError(fileErrorMessage(failure->opening ? FileStep::Create : FileStep::WriteTo, path_, failure->reason));
     }
 }
 

@@ -5,6 +5,8 @@
 #include "core/StatisticsFile.h"
 #include "core/TextLines.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -24,15 +26,16 @@ StatisticsView::StatisticsView(SearchState& state, const ListOrder& order) : sta
 
 QString StatisticsView::captionOf(int view)
 {
+    // The label above the statistics list; a click on it shows the next view.
     switch (view) {
     case kTop20:
-        return QStringLiteral("2. Keywords - Top 20");
+        return QCoreApplication::translate("sorvanta::StatisticsView", "2. Keywords - Top 20");
     case kTop10:
-        return QStringLiteral("3. Keywords - Top 10");
+        return QCoreApplication::translate("sorvanta::StatisticsView", "3. Keywords - Top 10");
     case kAlphabetical:
-        return QStringLiteral("4. Keywords - Alphabetical ");
+        return QCoreApplication::translate("sorvanta::StatisticsView", "4. Keywords - Alphabetical ");
     default:
-        return QStringLiteral("1. Keywords - Most Searched");
+        return QCoreApplication::translate("sorvanta::StatisticsView", "1. Keywords - Most Searched");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/SearchState.h"
 #include "core/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -22,10 +23,10 @@ bool looksLikeXml(QByteArrayView bytes)
     return text.startsWith('<');
 }
 
-QString counted(int n, const char* one, const char* many)
-{
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1StringView(n == 1 ? one : many));
-}
+// The texts the user reads about a tab list, in the user's language.
+struct TabListTexts {
+    Q_DECLARE_TR_FUNCTIONS(sorvanta::TabListFile)
+};
 
 }  // namespace
 
@@ -37,13 +38,15 @@ QList<TabEntry> readTabList(const QString& path)
         try {
             return {parseOpenSearchDescription(bytes, QUrl::fromLocalFile(path))};
         } catch (const AppError& error) {
-            throw AppError(shownPath + QStringLiteral(": ") + error.message());
+            //: %1 is the file's path, %2 why its search engine cannot be added.
+            throw AppError(TabListTexts::tr("%1: %2").arg(shownPath, error.message()));
         }
     }
     const auto settings = parseSettings(bytes);
     if (!settings) {
-        throw AppError(shownPath
-                       + QStringLiteral(": this file is neither a list of tabs nor an OpenSearch description."));
+        //: %1 is the file's path.
+        throw AppError(
+            TabListTexts::tr("%1: this file is neither a list of tabs nor an OpenSearch description.").arg(shownPath));
     }
     return settings->tabs;
 }
@@ -74,16 +77,35 @@ ImportPlan planImport(const QStringList& addressesOnBar, const QList<TabEntry>& 
 
 QString importSummary(const ImportPlan& plan)
 {
-    QString text = counted(static_cast<int>(plan.added.size()), "tab added", "tabs added");
-    if (plan.alreadyOnBar > 0)
-        text += QStringLiteral(", %1 skipped (already on the bar)").arg(plan.alreadyOnBar);
-    if (plan.noRoom > 0)
-        text += QStringLiteral(", %1 skipped (the bar holds %2 tabs at most)").arg(plan.noRoom).arg(kMaxTabs);
-    if (plan.keywordsDropped > 0)
-        text += QStringLiteral("; %1 kept without %2 (used by another tab, or not one word)")
-                    .arg(counted(plan.keywordsDropped, "engine", "engines"),
-                         plan.keywordsDropped == 1 ? QStringLiteral("its keyword") : QStringLiteral("their keywords"));
-    return text + u'.';
+    // English picks the singular itself; each text has every plural form a language needs.
+    const int added = static_cast<int>(plan.added.size());
+    QString text;
+    if (added == 1) {
+        //: The import's summary begins; n is 1.
+        text = TabListTexts::tr("%n tab added", nullptr, added);
+    } else {
+        //: The import's summary begins.
+        text = TabListTexts::tr("%n tabs added", nullptr, added);
+    }
+    if (plan.alreadyOnBar > 0) {
+        //: The import's summary goes on.
+        text += TabListTexts::tr(", %n skipped (already on the bar)", nullptr, plan.alreadyOnBar);
+    }
+    if (plan.noRoom > 0) {
+        //: The import's summary goes on; %1 is the most tabs the bar holds.
+        text += TabListTexts::tr(", %n skipped (the bar holds %1 tabs at most)", nullptr, plan.noRoom).arg(kMaxTabs);
+    }
+    if (plan.keywordsDropped == 1) {
+        //: The import's summary goes on; n is 1.
+        text += TabListTexts::tr("; %n engine kept without its keyword (used by another tab, or not one word)",
+                                 nullptr, plan.keywordsDropped);
+    } else if (plan.keywordsDropped > 1) {
+        //: The import's summary goes on.
+        text += TabListTexts::tr("; %n engines kept without their keywords (used by another tab, or not one word)",
+                                 nullptr, plan.keywordsDropped);
+    }
+    //: The import's summary ends: %1 is all of it but the stop that ends the sentence.
+    return TabListTexts::tr("%1.").arg(text);
 }
 
 }  // namespace sorvanta

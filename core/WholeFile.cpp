@@ -15,9 +15,18 @@
 
 namespace sorvanta {
 
-QString fileErrorMessage(const QString& what, const QString& path, const QString& reason)
+QString fileErrorMessage(FileStep step, const QString& path, const QString& reason)
 {
-    return QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(path), reason);
+    // %1 is the file's path, %2 the system's reason.
+    static constexpr const char* texts[] = {
+        QT_TRANSLATE_NOOP("sorvanta::FileErrors", "Cannot open %1: %2"),
+        QT_TRANSLATE_NOOP("sorvanta::FileErrors", "Cannot read %1: %2"),
+        QT_TRANSLATE_NOOP("sorvanta::FileErrors", "Cannot create %1: %2"),
+        QT_TRANSLATE_NOOP("sorvanta::FileErrors", "Cannot write to %1: %2"),
+        QT_TRANSLATE_NOOP("sorvanta::FileErrors", "Cannot rewrite %1: %2"),
+    };
+    return QCoreApplication::translate("sorvanta::FileErrors", texts[static_cast<int>(step)])
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 qint64 writeWhole(QFileDevice& file, QByteArrayView bytes)
@@ -81,14 +90,14 @@ void readWholeFileInto(const QString& path, QByteArray& into)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw AppError(fileErrorMessage(QStringLiteral("Cannot open"), path, file.errorString()));
+        throw AppError(fileErrorMessage(FileStep::Open, path, file.errorString()));
     // Room for what another copy appends meanwhile; read on until the end.
     qsizetype filled = 0;
     into.resize(std::max<qsizetype>(file.size() + 4096, into.capacity()));
     for (;;) {
         const qint64 got = file.read(into.data() + filled, into.size() - filled);
         if (got < 0)
-            throw AppError(fileErrorMessage(QStringLiteral("Cannot read"), path, file.errorString()));
+            throw AppError(fileErrorMessage(FileStep::Read, path, file.errorString()));
         filled += got;
         if (got == 0)
             break;
@@ -102,10 +111,10 @@ QByteArray readWholeFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(fileErrorMessage(QStringLiteral("Cannot open"), path, file.errorString()));
+        throw AppError(fileErrorMessage(FileStep::Open, path, file.errorString()));
     QByteArray contents = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw AppError(fileErrorMessage(QStringLiteral("Cannot read"), path, file.errorString()));
+        throw AppError(fileErrorMessage(FileStep::Read, path, file.errorString()));
     return contents;
 }
 

@@ -39,7 +39,11 @@ std::optional<ReplaceFailure> replaceWholeFile(const QString& path, QByteArrayVi
 // but never leaves half of them.
 std::optional<ReplaceFailure> replaceWholeFileUnsynced(const QString& path, QByteArrayView bytes);
 
-// "<what> <path>: <reason>", the path as the system writes it.
-QString fileErrorMessage(const QString& what, const QString& path, const QString& reason);
+// What was being done to a file when it failed.
+enum class FileStep { Open, Read, Create, WriteTo, Rewrite };
+
+// "Cannot open <path>: <reason>" and the like, in the user's language, the
+// path as the system writes it.
+QString fileErrorMessage(FileStep step, const QString& path, const QString& reason);
 
 }  // namespace sorvanta

@@ -10,19 +10,29 @@ namespace sorvanta {
 
 namespace {
 
-// What the site wants to do, as the question box says it; empty for what is
-// never granted.
-QString featureWords(QWebEnginePage::Feature feature)
+// The question about what the site wants to do, %1 standing for the site;
+// empty for what is never granted. The answers are Yes and No.
+QString featureQuestion(QWebEnginePage::Feature feature)
 {
     switch (feature) {
-    case QWebEnginePage::Notifications: return QStringLiteral("show notifications");
-    case QWebEnginePage::Geolocation: return QStringLiteral("know your location");
-    case QWebEnginePage::MediaAudioCapture: return QStringLiteral("use your microphone");
-    case QWebEnginePage::MediaVideoCapture: return QStringLiteral("use your camera");
-    case QWebEnginePage::MediaAudioVideoCapture: return QStringLiteral("use your camera and microphone");
-    case QWebEnginePage::MouseLock: return QStringLiteral("lock your mouse pointer");
-    case QWebEnginePage::DesktopVideoCapture: return QStringLiteral("share your screen");
-    case QWebEnginePage::DesktopAudioVideoCapture: return QStringLiteral("share your screen and its sound");
+    //: %1 is the site, as "https://example.com". The answers are Yes and No.
+    case QWebEnginePage::Notifications: return BrowserPage::tr("%1 asks to show notifications.\n\nAllow it?");
+    //: %1 is the site. The answers are Yes and No.
+    case QWebEnginePage::Geolocation: return BrowserPage::tr("%1 asks to know your location.\n\nAllow it?");
+    //: %1 is the site. The answers are Yes and No.
+    case QWebEnginePage::MediaAudioCapture: return BrowserPage::tr("%1 asks to use your microphone.\n\nAllow it?");
+    //: %1 is the site. The answers are Yes and No.
+    case QWebEnginePage::MediaVideoCapture: return BrowserPage::tr("%1 asks to use your camera.\n\nAllow it?");
+    //: %1 is the site. The answers are Yes and No.
+    case QWebEnginePage::MediaAudioVideoCapture:
+        return BrowserPage::tr("%1 asks to use your camera and microphone.\n\nAllow it?");
+    //: %1 is the site. The answers are Yes and No.
+    case QWebEnginePage::MouseLock: return BrowserPage::tr("%1 asks to lock your mouse pointer.\n\nAllow it?");
+    //: %1 is the site. The answers are Yes and No.
+    case QWebEnginePage::DesktopVideoCapture: return BrowserPage::tr("%1 asks to share your screen.\n\nAllow it?");
+    //: %1 is the site. The answers are Yes and No.
+    case QWebEnginePage::DesktopAudioVideoCapture:
+        return BrowserPage::tr("%1 asks to share your screen and its sound.\n\nAllow it?");
     }
     return {};
 }
@@ -52,8 +62,9 @@ void BrowserPage::askAboutCertificate(const QWebEngineCertificateError& error)
     // Asked from the event loop, not from inside the engine's call.
     QTimer::singleShot(0, this, [this, pending] {
         const QString host = pending.url().host();
-        const QString text = QStringLiteral("The certificate of %1 cannot be trusted: %2\n\n"
-                                            "Someone may be posing as this site. Show the page anyway?")
+        //: %1 is the site's host name, %2 what is wrong with its certificate. The answers are Yes and No.
+        const QString text = tr("The certificate of %1 cannot be trusted: %2\n\n"
+                                "Someone may be posing as this site. Show the page anyway?")
                                  .arg(host, pending.description());
         certificates_.ask(host, text, [pending](bool yes) mutable {
             if (yes)
@@ -66,15 +77,15 @@ void BrowserPage::askAboutCertificate(const QWebEngineCertificateError& error)
 
 void BrowserPage::askAboutFeature(const QUrl& origin, Feature feature)
 {
-    const QString words = featureWords(feature);
-    if (words.isEmpty()) {
+    const QString question = featureQuestion(feature);
+    if (question.isEmpty()) {
         setFeaturePermission(origin, feature, PermissionDeniedByUser);
         return;
     }
-    QTimer::singleShot(0, this, [this, origin, feature, words] {
+    QTimer::singleShot(0, this, [this, origin, feature, question] {
         const QString site = siteName(origin);
         const QString key = site + QLatin1Char(' ') + QString::number(feature);
-        permissions_.ask(key, QStringLiteral("%1 asks to %2.\n\nAllow it?").arg(site, words),
+        permissions_.ask(key, question.arg(site),
                          [page = QPointer<BrowserPage>(this), origin, feature](bool yes) {
                              if (page)
                                  page->setFeaturePermission(origin, feature,

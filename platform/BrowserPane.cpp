@@ -84,7 +84,7 @@ BrowserPane::BrowserPane(UserDialogs& dialogs, QWidget* parent)
     bubble_ = new StatusBubble(*view_, *this);
     findBar_ = new FindBar(*view_, *this);
     loadLine_->setObjectName(QStringLiteral("LoadLine"));
-    loadLine_->setAccessibleName(QStringLiteral("Page load"));
+    loadLine_->setAccessibleName(tr("Page load"));
     loadLine_->setTextVisible(false);
     loadLine_->setRange(0, 100);
     loadLine_->setFixedHeight(LoadLineHeight);
@@ -173,7 +173,8 @@ void BrowserPane::openNewWindow(const QWebEnginePage& opener, QWebEngineNewWindo
                     if (status == QWebEnginePage::NormalTerminationStatus)
                         return;
                     popup->close();
-                    dialogs_.information(this, QStringLiteral("A popup closed. %1.").arg(PageStops::words(stopCause(status))));
+                    //: %1 says why, as "The page stopped: its process crashed".
+                    dialogs_.information(this, tr("A popup closed. %1.").arg(PageStops::words(stopCause(status))));
                 });
         request.openIn(page);
         const QRect wanted = request.requestedGeometry();
@@ -201,7 +202,7 @@ void BrowserPane::showMenu(const QPoint& at)
     if (request && request->linkUrl().isValid()) {
         const QString address = request->linkUrl().toString();
         menu->addSeparator();
-        menu->addAction(QStringLiteral("Open Link in Desktop Browser"), this,
+        menu->addAction(tr("Open Link in Desktop Browser"), this,
                         [this, address] { emit openLinkExternally(address); });
     }
     const QList<PageSearchEngine>& engines = searchEngines_->engines();
@@ -217,7 +218,8 @@ void BrowserPane::zoom(int direction)
     const double factor = direction == 0 ? 1.0 : nextZoomStep(page_->zoomFactor(), direction);
     page_->setZoomFactor(factor);
     siteZoom_.insert(page_->url().host(), factor);
-    bubble_->flash(QStringLiteral("Zoom %1%").arg(std::lround(factor * 100)));
+    //: The page's zoom, in percent.
+    bubble_->flash(tr("Zoom %L1%").arg(std::lround(factor * 100)));
 }
 
 void BrowserPane::applySiteZoom()
@@ -285,7 +287,8 @@ void BrowserPane::showStopped(QWebEnginePage::RenderProcessTerminationStatus sta
     stopped_->showStop(text);
     if (fullScreen_) {
         delete fullScreen_;
-        dialogs_.information(this, QStringLiteral("Full screen ended. %1.").arg(text));
+        //: %1 says why, as "The page stopped: its process crashed".
+        dialogs_.information(this, tr("Full screen ended. %1.").arg(text));
     }
 }
 

@@ -63,10 +63,12 @@ WebView* DeferredWebView::loadEngine()
         QPluginLoader loader(file);
         if (auto* factory = qobject_cast<BrowserFactory*>(loader.instance()))
             return factory->createBrowser(dialogs_, this);
-        const QString reason = loader.isLoaded() ? QStringLiteral("not the browser plugin") : loader.errorString();
+        //: Why a file could not serve as the browser, after its path.
+        const QString reason = loader.isLoaded() ? tr("not the browser plugin") : loader.errorString();
         failures.append(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), reason));
     }
-    dialogs_.error(window(), QStringLiteral("The browser could not be started.\n%1").arg(failures.join(u'\n')));
+    //: %1 lists the files tried, one a line, each with why it failed.
+    dialogs_.error(window(), tr("The browser could not be started.\n%1").arg(failures.join(u'\n')));
     return nullptr;
 }
 
@@ -147,7 +149,7 @@ void DeferredWebView::fetchDescription(const QUrl& address, DescriptionHandler d
     if (engine_)
         engine_->fetchDescription(address, std::move(done));
     else
-        done({}, QStringLiteral("The browser is still starting."));
+        done({}, tr("The browser is still starting."));
 }
 
 }  // namespace sorvanta

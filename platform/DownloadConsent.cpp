@@ -2,7 +2,17 @@
 
 #include "platform/UserDialogs.h"
 
+#include <QCoreApplication>
+
 namespace sorvanta {
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(sorvanta::DownloadConsent)
+};
+
+}  // namespace
 
 bool DownloadConsent::allows(const QString& host, const QString& fileName, bool userStarted)
 {
@@ -14,8 +24,12 @@ bool DownloadConsent::allows(const QString& host, const QString& fileName, bool 
     if (asking_.contains(host))
         return false;
     if (started_[host] == 1)
-        return ask(host, QStringLiteral("%1 wants to download %2. Save it?").arg(host, fileName));
-    const bool yes = ask(host, QStringLiteral("%1 wants to download several files. Save them?").arg(host));
+        {
+        //: %1 is the site's host name, %2 the file's name. The answers are Yes and No.
+        return ask(host, Texts::tr("%1 wants to download %2. Save it?").arg(host, fileName));
+    }
+    //: %1 is the site's host name. The answers are Yes and No.
+    const bool yes = ask(host, Texts::tr("%1 wants to download several files. Save them?").arg(host));
     held_.insert(host, yes);
     return yes;
 }

@@ -26,15 +26,18 @@ QString interruptionWords(const QWebEngineDownloadRequest& download)
     constexpr int ContentLengthMismatch = 38;
     constexpr int CrossOriginRedirect = 39;
     switch (int(download.interruptReason())) {
-    case ContentLengthMismatch: return QStringLiteral("the server sent less than it announced");
-    case CrossOriginRedirect: return QStringLiteral("the server redirected it to another site");
+    //: Why a download failed, after "Download of "file" failed: ".
+    case ContentLengthMismatch: return DownloadHandler::tr("the server sent less than it announced");
+    //: Why a download failed, after "Download of "file" failed: ".
+    case CrossOriginRedirect: return DownloadHandler::tr("the server redirected it to another site");
     default: return download.interruptReasonString();
     }
 }
 
 QString percentOf(qint64 received, qint64 total)
 {
-    return total > 0 ? QStringLiteral("%1%").arg(received * 100 / total) : QLocale().formattedDataSize(received);
+    //: How much of a download has come, in percent.
+    return total > 0 ? DownloadHandler::tr("%L1%").arg(received * 100 / total) : QLocale().formattedDataSize(received);
 }
 
 }  // namespace
@@ -61,7 +64,8 @@ void DownloadHandler::start(QWebEngineDownloadRequest* download)
         folder = QDir::homePath();
     if (const QString reason = downloadFolderProblem(folder); !reason.isEmpty()) {
         download->cancel();
-        dialogs_.error(&window_, QStringLiteral("Cannot save downloads in the folder %1: %2")
+        //: %1 is the download folder, %2 why nothing can be saved there.
+        dialogs_.error(&window_, tr("Cannot save downloads in the folder %1: %2")
                                      .arg(QDir::toNativeSeparators(folder), reason));
         return;
     }
@@ -71,7 +75,8 @@ void DownloadHandler::start(QWebEngineDownloadRequest* download)
     download->setDownloadFileName(QFileInfo(partPath).fileName());
 
     connect(download, &QWebEngineDownloadRequest::receivedBytesChanged, this, [this, download, finalName] {
-        const QString progress = QStringLiteral("Downloading \"%1\"… %2")
+        //: %1 is the file's name, %2 how much has come, as "40%" or "1.2 MB".
+        const QString progress = tr("Downloading \"%1\"… %2")
                                      .arg(finalName, percentOf(download->receivedBytes(), download->totalBytes()));
         bubble_.flash(progress);
         if (download == latest_)
@@ -87,7 +92,8 @@ void DownloadHandler::start(QWebEngineDownloadRequest* download)
             });
     download->accept();
     latest_ = download;
-    const QString starting = QStringLiteral("Downloading \"%1\"…").arg(finalName);
+    //: %1 is the file's name.
+    const QString starting = tr("Downloading \"%1\"…").arg(finalName);
     bubble_.flash(starting);
     notice_.showProgress(starting);
 }
@@ -98,13 +104,16 @@ void DownloadHandler::finish(QWebEngineDownloadRequest* download, const QString&
     disconnect(download, nullptr, this, nullptr);
     const QString partPath = QDir(download->downloadDirectory()).filePath(download->downloadFileName());
     if (download->state() != QWebEngineDownloadRequest::DownloadCompleted) {
+        //: Why a download failed, after "Download of "file" failed: ".
+        const QString cancelled = tr("it was cancelled");
         const QString why = download->state() == QWebEngineDownloadRequest::DownloadCancelled
-                                ? QStringLiteral("it was cancelled")
+                                ? cancelled
                                 : interruptionWords(*download);
         if (!download->isFinished())
             download->cancel();
         QFile::remove(partPath);
-        notice_.showFailed(QStringLiteral("Download of \"%1\" failed: %2").arg(finalName, why));
+        //: %1 is the file's name, %2 why the download failed.
+        notice_.showFailed(tr("Download of \"%1\" failed: %2").arg(finalName, why));
         bubble_.flash(QString());
         return;
     }
@@ -114,7 +123,8 @@ void DownloadHandler::finish(QWebEngineDownloadRequest* download, const QString&
     if (!part.rename(target)) {
         const QString reason = part.errorString();
         part.remove();
-        notice_.showFailed(QStringLiteral("Download of \"%1\" failed: cannot name it %2: %3")
+        //: %1 is the file's name, %2 the path it was to have, %3 the system's reason.
+        notice_.showFailed(tr("Download of \"%1\" failed: cannot name it %2: %3")
                                .arg(finalName, QDir::toNativeSeparators(target), reason));
         return;
     }

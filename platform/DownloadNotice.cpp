@@ -12,11 +12,11 @@ namespace sorvanta {
 DownloadNotice::DownloadNotice(QWidget* parent)
     : QFrame(parent),
       text_(new QLabel(this)),
-      openFolder_(new QPushButton(QStringLiteral("Open Folder"), this)),
-      cancel_(new QPushButton(QStringLiteral("Cancel"), this))
+      openFolder_(new QPushButton(tr("Open Folder"), this)),
+      cancel_(new QPushButton(tr("Cancel", "stops the download"), this))
 {
     setObjectName(QStringLiteral("DownloadNotice"));
-    setAccessibleName(QStringLiteral("Download"));
+    setAccessibleName(tr("Download", "the strip that shows a download"));
     setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     text_->setObjectName(QStringLiteral("DownloadText"));
     text_->setTextFormat(Qt::PlainText);
@@ -26,7 +26,7 @@ DownloadNotice::DownloadNotice(QWidget* parent)
     auto* close = new QToolButton(this);
     close->setText(QStringLiteral("✕"));
     close->setAutoRaise(true);
-    close->setAccessibleName(QStringLiteral("Close"));
+    close->setAccessibleName(tr("Close"));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(6, 2, 2, 2);
@@ -53,7 +53,8 @@ void DownloadNotice::showSaved(const QString& filePath)
 {
     const QFileInfo file(filePath);
     folder_ = file.absolutePath();
-    text_->setText(QStringLiteral("Saved \"%1\" in %2").arg(file.fileName(), QDir::toNativeSeparators(folder_)));
+    //: %1 is the file's name, %2 the folder.
+    text_->setText(tr("Saved \"%1\" in %2").arg(file.fileName(), QDir::toNativeSeparators(folder_)));
     openFolder_->show();
     cancel_->hide();
     show();

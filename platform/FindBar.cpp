@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -23,21 +24,21 @@ FindBar::FindBar(QWidget& area, QWidget& holder)
       count_(new QLabel(this))
 {
     setObjectName(QStringLiteral("FindBar"));
-    setAccessibleName(QStringLiteral("Find bar"));
+    setAccessibleName(tr("Find bar"));
     setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     setAutoFillBackground(true);
 
     field_->setObjectName(QStringLiteral("FindField"));
-    field_->setAccessibleName(QStringLiteral("Find in page"));
-    field_->setPlaceholderText(QStringLiteral("Find in page"));
+    field_->setAccessibleName(tr("Find in page"));
+    field_->setPlaceholderText(tr("Find in page"));
     count_->setObjectName(QStringLiteral("FindCount"));
-    count_->setAccessibleName(QStringLiteral("Matches"));
+    count_->setAccessibleName(tr("Matches", "found in the page"));
     auto* close = new QToolButton(this);
     close->setObjectName(QStringLiteral("FindClose"));
     close->setText(QStringLiteral("✕"));
     close->setAutoRaise(true);
-    close->setAccessibleName(QStringLiteral("Close find bar"));
-    close->setToolTip(QStringLiteral("Close (Esc)"));
+    close->setAccessibleName(tr("Close find bar"));
+    close->setToolTip(tr("Close (Esc)"));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 2, 2);
@@ -96,9 +97,9 @@ void FindBar::findNext(bool backward)
 void FindBar::showResult(int active, int total)
 {
     const bool notFound = total == 0 && !field_->text().isEmpty();
-    count_->setText(notFound ? QStringLiteral("Not found")
-                    : total > 0 ? QStringLiteral("%1 of %2").arg(active).arg(total)
-                                : QString());
+    //: %1 is the match shown, %2 how many the page has.
+    const QString counted = tr("%L1 of %L2").arg(active).arg(total);
+    count_->setText(notFound ? tr("Not found") : total > 0 ? counted : QString());
     QPalette colours = field_->palette();
     colours.setColor(QPalette::Base, notFound ? NotFoundTint : palette().color(QPalette::Base));
     field_->setPalette(colours);
@@ -108,7 +109,9 @@ void FindBar::place()
 {
     const int width = std::min(BarWidth, area_.width());
     resize(width, sizeHint().height());
-    move(area_.mapTo(parentWidget(), QPoint(area_.width() - width, 0)));
+    // At the page's top right, or its top left when the window runs right to left.
+    const QRect corner = QStyle::visualRect(layoutDirection(), area_.rect(), QRect(area_.width() - width, 0, width, 1));
+    move(area_.mapTo(parentWidget(), corner.topLeft()));
 }
 
 bool FindBar::eventFilter(QObject* watched, QEvent* event)

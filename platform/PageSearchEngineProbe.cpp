@@ -82,10 +82,12 @@ void PageSearchEngineProbe::probe(bool loaded)
 void PageSearchEngineProbe::fetch(const QUrl& address, WebView::DescriptionHandler done)
 {
     const QString script = QString::fromUtf16(kFetch).arg(jsString(address.toString(QUrl::FullyEncoded)));
-    page_.runJavaScript(script, QWebEngineScript::ApplicationWorld, [done, address](const QVariant& result) {
+    //: Why a search engine's description could not be fetched.
+    const QString noAnswer = tr("the page gave no answer");
+    page_.runJavaScript(script, QWebEngineScript::ApplicationWorld, [done, address, noAnswer](const QVariant& result) {
         const QVariantList answer = result.toList();
         if (answer.size() != 2) {
-            done({}, QStringLiteral("the page gave no answer"));
+            done({}, noAnswer);
             return;
         }
         const int status = answer[0].toInt();

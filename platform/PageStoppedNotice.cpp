@@ -14,7 +14,7 @@ constexpr QRgb Background = 0xFFF4D6;
 PageStoppedNotice::PageStoppedNotice(QWidget* parent) : QFrame(parent), text_(new QLabel(this))
 {
     setObjectName(QStringLiteral("PageStoppedNotice"));
-    setAccessibleName(QStringLiteral("Page stopped"));
+    setAccessibleName(tr("Page stopped"));
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(Background));
@@ -23,7 +23,7 @@ PageStoppedNotice::PageStoppedNotice(QWidget* parent) : QFrame(parent), text_(ne
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignCenter);
-    auto* reload = new QPushButton(QStringLiteral("Reload"), this);
+    auto* reload = new QPushButton(tr("Reload", "loads the page again"), this);
     reload->setObjectName(QStringLiteral("ReloadStoppedPage"));
 
     auto* column = new QVBoxLayout(this);

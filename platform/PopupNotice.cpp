@@ -11,7 +11,7 @@ PopupNotice::PopupNotice(QWidget* parent)
     : QFrame(parent), text_(new QLabel(this)), allow_(new QPushButton(this))
 {
     setObjectName(QStringLiteral("PopupNotice"));
-    setAccessibleName(QStringLiteral("Popup blocked"));
+    setAccessibleName(tr("Popup blocked"));
     setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     text_->setObjectName(QStringLiteral("PopupText"));
     text_->setTextFormat(Qt::PlainText);
@@ -19,7 +19,7 @@ PopupNotice::PopupNotice(QWidget* parent)
     auto* close = new QToolButton(this);
     close->setText(QStringLiteral("✕"));
     close->setAutoRaise(true);
-    close->setAccessibleName(QStringLiteral("Close"));
+    close->setAccessibleName(tr("Close"));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(6, 2, 2, 2);
@@ -38,8 +38,10 @@ PopupNotice::PopupNotice(QWidget* parent)
 void PopupNotice::showBlocked(const QString& host)
 {
     host_ = host;
-    text_->setText(QStringLiteral("Popup blocked: %1").arg(host));
-    allow_->setText(QStringLiteral("Allow popups from %1").arg(host));
+    //: %1 is the site's host name.
+    text_->setText(tr("Popup blocked: %1").arg(host));
+    //: %1 is the site's host name.
+    allow_->setText(tr("Allow popups from %1").arg(host));
     show();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/QtUserDialogs.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
@@ -10,7 +11,9 @@ namespace sorvanta {
 
 void QtUserDialogs::information(QWidget* parent, const QString& text)
 {
-    QMessageBox::information(parent, QStringLiteral("Information"), text, QMessageBox::Ok);
+    //: The title of a message box that tells something.
+    QMessageBox::information(parent, QCoreApplication::translate("sorvanta::QtUserDialogs", "Information"), text,
+                             QMessageBox::Ok);
 }
 
 void QtUserDialogs::error(QWidget* parent, const QString& text)

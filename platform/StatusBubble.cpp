@@ -1,6 +1,7 @@
 #include "platform/StatusBubble.h"
 
 #include <QEvent>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ constexpr int MessageMilliseconds = 1500;
 StatusBubble::StatusBubble(QWidget& area, QWidget& holder) : QLabel(&holder), area_(area)
 {
     setObjectName(QStringLiteral("StatusBubble"));
-    setAccessibleName(QStringLiteral("Status"));
+    setAccessibleName(tr("Status", "the bubble that shows a link's address or the page's loading"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(true);
@@ -54,7 +55,8 @@ void StatusBubble::refresh()
     if (shown.isEmpty())
         shown = message_;
     if (shown.isEmpty() && progress_ >= 0)
-        shown = QStringLiteral("Loading… %1%").arg(progress_);
+        //: How much of the page has loaded, in percent.
+        shown = tr("Loading… %L1%").arg(progress_);
     if (shown.isEmpty()) {
         hide();
         return;
@@ -70,7 +72,10 @@ void StatusBubble::refresh()
 
 void StatusBubble::place()
 {
-    move(area_.mapTo(parentWidget(), QPoint(0, area_.height() - height())));
+    // At the page's bottom left, or its bottom right when the window runs right to left.
+    const QRect corner =
+        QStyle::visualRect(layoutDirection(), area_.rect(), QRect(0, area_.height() - height(), width(), height()));
+    move(area_.mapTo(parentWidget(), corner.topLeft()));
 }
 
 bool StatusBubble::eventFilter(QObject* watched, QEvent* event)

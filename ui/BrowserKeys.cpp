@@ -26,7 +26,7 @@ BrowserKeys::BrowserKeys(QWidget& window, const NavigationButtons& buttons, cons
     bindToButton(*buttons.forward, {QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)});
     bindToButton(*buttons.refresh, {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
     // Esc reaches Stop through the window's own key handling, after full screen and the find bar.
-    buttons.stop->setToolTip(QStringLiteral("Stop (Esc)"));
+    buttons.stop->setToolTip(tr("Stop (Esc)", "stops loading the page"));
 
     onKeys({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::ALT | Qt::Key_D), QKeySequence(Qt::Key_F6)},
            [this] { emit keywordFieldRequested(); });

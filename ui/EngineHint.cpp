@@ -4,6 +4,7 @@
 #include "core/TabTable.h"
 
 #include <QLineEdit>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -32,18 +33,25 @@ void EngineHint::follow(const QString& text)
         return;
     }
     setText(tabs_.caption(tab));
-    setAccessibleName(QStringLiteral("Search with %1").arg(tabs_.caption(tab)));
+    //: %1 is the caption of the tab whose engine the search will use.
+    setAccessibleName(tr("Search with %1").arg(tabs_.caption(tab)));
     place();
     show();
     // The typed text stops short of the caption rather than running under it.
-    field_.setTextMargins(0, 0, width() + Margin, 0);
+    const int room = width() + Margin;
+    if (field_.layoutDirection() == Qt::RightToLeft)
+        field_.setTextMargins(room, 0, 0, 0);
+    else
+        field_.setTextMargins(0, 0, room, 0);
 }
 
 void EngineHint::place()
 {
     adjustSize();
     const int w = std::min(width(), field_.width() / 2);
-    setGeometry(field_.width() - w - Margin, (field_.height() - height()) / 2, w, height());
+    // At the field's trailing edge: the right, or the left when it runs right to left.
+    const QRect trailing(field_.width() - w - Margin, (field_.height() - height()) / 2, w, height());
+    setGeometry(QStyle::visualRect(field_.layoutDirection(), field_.rect(), trailing));
 }
 
 }  // namespace sorvanta

@@ -15,14 +15,6 @@
 
 namespace sorvanta {
 
-namespace {
-
-const QString kTabListFilter = QStringLiteral("Tab lists (*.ini);;All files (*)");
-const QString kImportFilter
-    = QStringLiteral("Tab lists and search engine descriptions (*.ini *.xml *.osdx);;All files (*)");
-
-}  // namespace
-
 EngineListActions::EngineListActions(TabList& tabs, QWidget& window, QMenu& menu, WebView& browser,
                                      TForm_AddTab& addDialog, UserDialogs& dialogs, DesktopShell& shell)
     : QObject(&window),
@@ -36,13 +28,13 @@ EngineListActions::EngineListActions(TabList& tabs, QWidget& window, QMenu& menu
 {
     Form_EditTab = new TForm_AddTab(tabs, dialogs, shell, TForm_AddTab::Purpose::Edit, &window);
 
-    EditTab1 = new QAction(QStringLiteral("Edit Tab\u2026"), &menu);
+    EditTab1 = new QAction(tr("Edit Tab…"), &menu);
     EditTab1->setObjectName(QStringLiteral("EditTab1"));
     menu.insertAction(&tabs.deleteTabAction(), EditTab1);
     enginesEnd_ = menu.addSeparator();
-    ExportTabs1 = menu.addAction(QStringLiteral("Export Tabs\u2026"));
+    ExportTabs1 = menu.addAction(tr("Export Tabs…"));
     ExportTabs1->setObjectName(QStringLiteral("ExportTabs1"));
-    ImportTabs1 = menu.addAction(QStringLiteral("Import Tabs\u2026"));
+    ImportTabs1 = menu.addAction(tr("Import Tabs…"));
     ImportTabs1->setObjectName(QStringLiteral("ImportTabs1"));
 
     connect(&browser, &WebView::addSearchEngineRequested, this,
@@ -88,7 +80,8 @@ void EngineListActions::addPageEngine(const PageSearchEngine& engine)
             return;
         alive->boundary_.run([&] {
             if (!failure.isEmpty()) {
-                throw AppError(QStringLiteral("The search engine description %1 could not be fetched: %2")
+                //: %1 is the description's address, %2 why it could not be fetched.
+                throw AppError(tr("The search engine description %1 could not be fetched: %2")
                                    .arg(address.toDisplayString(), failure));
             }
             alive->addDialog_.fill(parseOpenSearchDescription(text, address));
@@ -101,8 +94,10 @@ void EngineListActions::addPageEngine(const PageSearchEngine& engine)
 
 void EngineListActions::exportTabs()
 {
-    const QString path = dialogs_.saveFileName(&window_, QStringLiteral("Export Tabs"), QStringLiteral("tabs.ini"),
-                                               kTabListFilter);
+    // The suggested name is a file name, which stays the same in every language.
+    const QString path = dialogs_.saveFileName(&window_, tr("Export Tabs"), QStringLiteral("tabs.ini"),
+                                               //: The patterns in brackets stay as they are.
+                                               tr("Tab lists (*.ini);;All files (*)"));
     if (path.isEmpty())
         return;
     TabSettings settings;
@@ -113,7 +108,10 @@ void EngineListActions::exportTabs()
 
 void EngineListActions::importTabs()
 {
-    const QString path = dialogs_.openFileName(&window_, QStringLiteral("Import Tabs"), kImportFilter);
+    const QString path = dialogs_.openFileName(
+        &window_, tr("Import Tabs"),
+        //: The patterns in brackets stay as they are.
+        tr("Tab lists and search engine descriptions (*.ini *.xml *.osdx);;All files (*)"));
     if (path.isEmpty())
         return;
     QStringList onBar;

@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -32,7 +33,7 @@ public:
         } catch (const std::exception& error) {
             report(QString::fromLocal8Bit(error.what()));
         } catch (...) {
-            report(QStringLiteral("An unexpected error stopped this action."));
+            report(QCoreApplication::translate("sorvanta::ErrorBoundary", "An unexpected error stopped this action."));
         }
         return false;
     }

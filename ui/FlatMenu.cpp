@@ -58,7 +58,7 @@ public:
     {
         switch (element) {
         case PE_PanelMenu:
-            paintBody(painter, option->rect);
+            paintBody(painter, option->rect, option->direction);
             return;
         case PE_FrameMenu:
             painter->setPen(FrameColour);
@@ -74,7 +74,7 @@ public:
                      const QWidget* widget) const override
     {
         if (element == CE_MenuEmptyArea) {
-            paintBody(painter, option->rect);
+            paintBody(painter, option->rect, option->direction);
             return;
         }
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
@@ -86,22 +86,28 @@ public:
     }
 
 private:
-    static void paintBody(QPainter* painter, const QRect& rect)
+    // The picture column stands at the menu's leading edge: the left, or the
+    // right when the menu runs right to left.
+    static void paintBody(QPainter* painter, const QRect& rect, Qt::LayoutDirection direction)
     {
         painter->fillRect(rect, BodyColour);
-        painter->fillRect(QRect(rect.left(), rect.top(), ColumnWidth + 1, rect.height()), ColumnColour);
+        painter->fillRect(visualRect(direction, rect, QRect(rect.left(), rect.top(), ColumnWidth + 1, rect.height())),
+                          ColumnColour);
     }
 
     void paintItem(QPainter* painter, const QStyleOptionMenuItem& item, const QWidget* widget) const
     {
         const QRect r = item.rect;
+        // Places are worked out left to right and mirrored for a right-to-left menu.
+        const auto place = [&item, &r](const QRect& leftToRight) { return visualRect(item.direction, r, leftToRight); };
         painter->fillRect(r, BodyColour);
-        painter->fillRect(QRect(r.left(), r.top(), ColumnWidth, r.height()), ColumnColour);
+        painter->fillRect(place(QRect(r.left(), r.top(), ColumnWidth, r.height())), ColumnColour);
 
         if (item.menuItemType == QStyleOptionMenuItem::Separator) {
-            const int y = r.center().y();
+            const QRect line = place(QRect(QPoint(r.left() + ColumnWidth + TextGap, r.center().y()),
+                                           QPoint(r.right(), r.center().y())));
             painter->setPen(SeparatorColour);
-            painter->drawLine(r.left() + ColumnWidth + TextGap, y, r.right(), y);
+            painter->drawLine(line.left(), line.top(), line.right(), line.top());
             return;
         }
 
@@ -113,8 +119,8 @@ private:
             painter->drawRect(r.adjusted(1, 0, -2, -1));
         }
 
-        const QRect pictureRect(r.left() + (ColumnWidth - PictureSize) / 2,
-                                r.top() + (r.height() - PictureSize) / 2, PictureSize, PictureSize);
+        const QRect pictureRect = place(QRect(r.left() + (ColumnWidth - PictureSize) / 2,
+                                              r.top() + (r.height() - PictureSize) / 2, PictureSize, PictureSize));
         if (!item.icon.isNull()) {
             item.icon.paint(painter, pictureRect, Qt::AlignCenter, enabled ? QIcon::Normal : QIcon::Disabled);
         } else if (item.checkType != QStyleOptionMenuItem::NotCheckable && item.checked) {
@@ -122,7 +128,7 @@ private:
         }
 
         const QStringList parts = item.text.split(u'\t');
-        const QRect textRect = r.adjusted(ColumnWidth + TextGap, 0, -16, 0);
+        const QRect textRect = place(r.adjusted(ColumnWidth + TextGap, 0, -16, 0));
         painter->setFont(item.font);
         painter->setPen(enabled ? TextColour : DisabledTextColour);
         const int flags = Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
@@ -132,9 +138,11 @@ private:
 
         if (item.menuItemType == QStyleOptionMenuItem::SubMenu) {
             QStyleOption arrow = item;
-            arrow.rect = QRect(r.right() - 12, r.top() + (r.height() - 8) / 2, 8, 8);
+            arrow.rect = place(QRect(r.right() - 12, r.top() + (r.height() - 8) / 2, 8, 8));
             arrow.palette.setColor(QPalette::ButtonText, enabled ? TextColour : DisabledTextColour);
-            QProxyStyle::drawPrimitive(PE_IndicatorArrowRight, &arrow, painter, widget);
+            const bool leftToRight = item.direction != Qt::RightToLeft;
+            QProxyStyle::drawPrimitive(leftToRight ? PE_IndicatorArrowRight : PE_IndicatorArrowLeft, &arrow, painter,
+                                       widget);
         }
     }
 

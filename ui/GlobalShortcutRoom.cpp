@@ -42,8 +42,8 @@ void GlobalShortcutRoom::start()
 void GlobalShortcutRoom::bind()
 {
     shortcuts_.bind({
-        {kShowId, QStringLiteral("Show Sorvanta"), QKeySequence(keys_.show, QKeySequence::PortableText)},
-        {kSelectionId, QStringLiteral("Search the Selected Text"),
+        {kShowId, tr("Show Sorvanta"), QKeySequence(keys_.show, QKeySequence::PortableText)},
+        {kSelectionId, tr("Search the Selected Text"),
          QKeySequence(keys_.selection, QKeySequence::PortableText)},
     });
 }

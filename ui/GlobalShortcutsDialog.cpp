@@ -22,12 +22,12 @@ QKeySequence firstCombination(const QKeySequence& keys)
 GlobalShortcutsDialog::GlobalShortcutsDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("GlobalShortcutsDialog"));
-    setWindowTitle(QStringLiteral("Global Shortcuts"));
+    setWindowTitle(tr("Global Shortcuts"));
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
-    show_ = addRow(*grid, 0, QStringLiteral("Show Sorvanta:"), QStringLiteral("Show"), QStringLiteral("Tamrin --show"));
-    selection_ = addRow(*grid, 2, QStringLiteral("Search the Selected Text:"), QStringLiteral("Selection"),
+    show_ = addRow(*grid, 0, tr("Show Sorvanta:"), QStringLiteral("Show"), QStringLiteral("Tamrin --show"));
+    selection_ = addRow(*grid, 2, tr("Search the Selected Text:"), QStringLiteral("Selection"),
                         QStringLiteral("Tamrin --selection"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -41,10 +41,10 @@ GlobalShortcutsDialog::Row GlobalShortcutsDialog::addRow(QGridLayout& grid, int 
     row.command = command;
     row.edit = new QKeySequenceEdit(this);
     row.edit->setObjectName(QStringLiteral("Edit_Shortcut") + name);
-    row.edit->setAccessibleName(title.chopped(1));
+    row.edit->setAccessibleName(title.chopped(1).trimmed());  // without the colon
     auto* label = new QLabel(title, this);
     label->setBuddy(row.edit);
-    auto* clear = new QPushButton(QStringLiteral("Clear"), this);
+    auto* clear = new QPushButton(tr("Clear", "removes the shortcut"), this);
     clear->setObjectName(QStringLiteral("Clear_Shortcut") + name);
     row.state = new QLabel(this);
     row.state->setObjectName(QStringLiteral("Label_Shortcut") + name + QStringLiteral("State"));
@@ -94,19 +94,22 @@ QString GlobalShortcutsDialog::stateText(ShortcutState state, const QString& key
 {
     switch (state) {
     case ShortcutState::Off:
-        return QStringLiteral("No shortcut. You can bind the command \u201c%1\u201d in your desktop's keyboard settings.")
-            .arg(command);
+        //: %1 is a command, as "Tamrin --show", which stays as it is.
+        return tr("No shortcut. You can bind the command “%1” in your desktop's keyboard settings.").arg(command);
     case ShortcutState::Bound:
-        return QStringLiteral("%1 works in every program.").arg(keys);
+        //: %1 is the shortcut's keys, as "Ctrl+Alt+Space".
+        return tr("%1 works in every program.").arg(keys);
     case ShortcutState::Taken:
-        return QStringLiteral("%1 is taken by another program or was refused by the desktop. Choose other keys, "
-                              "or bind the command \u201c%2\u201d in your desktop's keyboard settings.")
+        //: %1 is the shortcut's keys, as "Ctrl+Alt+Space"; %2 a command, as "Tamrin --show", which stays as it is.
+        return tr("%1 is taken by another program or was refused by the desktop. Choose other keys, "
+                  "or bind the command “%2” in your desktop's keyboard settings.")
             .arg(keys, command);
     case ShortcutState::Unavailable:
         break;
     }
-    return QStringLiteral("This desktop does not let programs set global shortcuts. Bind the command \u201c%1\u201d "
-                          "in your desktop's keyboard settings.")
+    //: %1 is a command, as "Tamrin --show", which stays as it is.
+    return tr("This desktop does not let programs set global shortcuts. Bind the command “%1” "
+              "in your desktop's keyboard settings.")
         .arg(command);
 }
 

@@ -59,6 +59,12 @@ QSize GradientButton::sizeHint() const
     return {glyphWidth() + textWidth + 2 * (FocusInset + 8), height};
 }
 
+QSize GradientButton::minimumSizeHint() const
+{
+    const int textWidth = fontMetrics().horizontalAdvance(text());
+    return {glyphWidth() + textWidth + 2 * (FocusInset + 1), std::max(GlyphSize, fontMetrics().height())};
+}
+
 void GradientButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -98,19 +104,22 @@ void GradientButton::paintContent(QPainter& painter, const StateColours& colours
     const int contentWidth = glyphWidth() + textWidth;
 
     const int shift = isDown() && isEnabled() ? 1 : 0;
-    int x = (width() - contentWidth) / 2 + shift;
+    const int start = (width() - contentWidth) / 2;
     const int centreY = height() / 2 + shift;
+    // The glyph leads the caption: at its left, or at its right when the button runs right to left.
+    const bool glyphRight = layoutDirection() == Qt::RightToLeft;
+    const int x = start + (glyphRight ? 0 : glyphWidth()) + shift;
 
     if (!icon().isNull()) {
         const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
-        const QRect glyphRect(x, centreY - GlyphSize / 2, GlyphSize, GlyphSize);
+        const int glyphX = glyphRight ? start + textWidth + glyphWidth() - GlyphSize : start;
+        const QRect glyphRect(glyphX + shift, centreY - GlyphSize / 2, GlyphSize, GlyphSize);
         icon().paint(&painter, glyphRect, Qt::AlignCenter, mode);
-        x += glyphWidth();
     }
     painter.setPen(colours.text);
     painter.setFont(font());
     const QRect textRect(x, 0 + shift, textWidth + 1, height());
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine, text());
 }
 
 void GradientButton::enterEvent(QEnterEvent* event)

@@ -43,6 +43,8 @@ public:
     const StateColours& currentColours() const;
 
     QSize sizeHint() const override;
+    // The least room the glyph and the caption need.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -12,7 +12,9 @@
 #include "ui/ClickableLabel.h"
 #include "ui/FlatMenu.h"
 #include "ui/KeywordList.h"
+#include "ui/MirroredPlaces.h"
 #include "ui/MonthBar.h"
+#include "ui/MonthTitles.h"
 #include "ui/QuickKeywordLabel.h"
 #include "ui/TrendsWindow.h"
 
@@ -42,13 +44,13 @@ KeywordHistoryPanel::KeywordHistoryPanel(const SearchState& state, QString execu
       order_(order),
       dialogs_(dialogs),
       boundary_(dialogs, *this),
-      viewLabel_(new ClickableLabel(QStringLiteral("Keywords - Most Searched"), this)),
+      viewLabel_(new ClickableLabel(tr("Keywords - Most Searched"), this)),
       months_(new MonthBar(this)),
-      pausedLabel_(new QLabel(QStringLiteral("History paused"), this)),
+      pausedLabel_(new QLabel(tr("History paused"), this)),
       list_(new KeywordList(this))
 {
     setObjectName(QStringLiteral("Panel2"));
-    setAccessibleName(QStringLiteral("Statistics"));
+    setAccessibleName(tr("Statistics", "the panel of keyword statistics"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setFixedWidth(PanelWidth);
@@ -59,7 +61,7 @@ KeywordHistoryPanel::KeywordHistoryPanel(const SearchState& state, QString execu
     months_->setMonths({currentMonth_}, currentMonth_);
 
     list_->setObjectName(QStringLiteral("KeywordsSorted"));
-    list_->setAccessibleName(QStringLiteral("Keyword statistics"));
+    list_->setAccessibleName(tr("Keyword statistics"));
     QPalette colours = list_->palette();
     colours.setColor(QPalette::Base, palette().color(QPalette::Window));
     colours.setColor(QPalette::Text, KeywordColour);
@@ -88,6 +90,7 @@ KeywordHistoryPanel::KeywordHistoryPanel(const SearchState& state, QString execu
     // Above the list that covers them, so a label that is ever shown takes its clicks.
     for (QuickKeywordLabel* label : quickKeywords_)
         label->raise();
+    new MirroredPlaces(*this, QList<QWidget*>(quickKeywords_.begin(), quickKeywords_.end()));
 
     buildMenu();
     connect(months_, &MonthBar::monthChosen, this, &KeywordHistoryPanel::monthChosen);
@@ -103,9 +106,9 @@ void KeywordHistoryPanel::buildMenu()
     forget_->setObjectName(QStringLiteral("Forget1"));
     addPauseItem(*menu_)->setObjectName(QStringLiteral("PauseHistory1"));
     menu_->addSeparator();
-    QAction* exportAll = menu_->addAction(QStringLiteral("Export Statistics\u2026"));
+    QAction* exportAll = menu_->addAction(tr("Export Statistics…"));
     exportAll->setObjectName(QStringLiteral("ExportStatistics1"));
-    QAction* trends = menu_->addAction(QStringLiteral("Trends\u2026"));
+    QAction* trends = menu_->addAction(tr("Trends…"));
     trends->setObjectName(QStringLiteral("Trends1"));
 
     boundary_.connect(forget_, &QAction::triggered, this, &KeywordHistoryPanel::forgetKeyword);
@@ -134,7 +137,8 @@ void KeywordHistoryPanel::showMenu(const QPoint& globalPos, const std::optional<
     forget_->setVisible(keyword.has_value());
     if (keyword)
         // An ampersand in the keyword is text, not a shortcut mark.
-        forget_->setText(QStringLiteral("Forget \"%1\"\u2026").arg(QString(*keyword).replace(u'&', QLatin1String("&&"))));
+        //: %1 is the keyword whose searches are removed.
+        forget_->setText(tr("Forget \"%1\"…").arg(QString(*keyword).replace(u'&', QLatin1String("&&"))));
     menu_->popup(globalPos);
 }
 
@@ -144,8 +148,9 @@ void KeywordHistoryPanel::forgetKeyword()
         return;
     const QString keyword = *menuKeyword_;
     const StatisticsMonth month = selectedMonth();
-    if (!dialogs_.question(window(), QStringLiteral("Remove every search of \"%1\" from %2? This cannot be undone.")
-                                         .arg(keyword, month.title())))
+    //: %1 is the keyword, %2 the month, as "December 2026".
+    if (!dialogs_.question(window(), tr("Remove every search of \"%1\" from %2? This cannot be undone.")
+                                         .arg(keyword, monthTitle(month))))
         return;
     forgetKeywordInMonth(keywordsFilePath(state_.DataDir, month.stamp()),
                          mostSearchedFilePath(state_.DataDir, month.stamp()), keyword, order_);
@@ -167,7 +172,7 @@ void KeywordHistoryPanel::setPaused(bool paused)
 
 QAction* KeywordHistoryPanel::addPauseItem(QMenu& menu)
 {
-    QAction* item = menu.addAction(QStringLiteral("Pause keyword history"));
+    QAction* item = menu.addAction(tr("Pause keyword history"));
     item->setCheckable(true);
     item->setChecked(paused_);
     boundary_.connect(item, &QAction::triggered, this, &KeywordHistoryPanel::setPaused);
@@ -185,12 +190,15 @@ void KeywordHistoryPanel::showPaused(bool paused)
 void KeywordHistoryPanel::exportStatistics()
 {
     const StatisticsMonth shown = selectedMonth();
+    //: %1 is the month shown, as "December 2026". The answers are Yes and No.
     const bool allMonths = dialogs_.question(
-        window(), QStringLiteral("Export the statistics of every month? No exports %1 alone.").arg(shown.title()));
-    const QString path = dialogs_.saveFileName(
-        window(), QStringLiteral("Export Statistics"),
-        QStringLiteral("keyword statistics %1.csv").arg(allMonths ? QStringLiteral("all months") : shown.isoMonth()),
-        QStringLiteral("CSV files (*.csv)"));
+        window(), tr("Export the statistics of every month? No exports %1 alone.").arg(monthTitle(shown)));
+    // A file name, which stays the same in every language.
+    const QString suggestedName =
+        QStringLiteral("keyword statistics %1.csv").arg(allMonths ? QStringLiteral("all months") : shown.isoMonth());
+    const QString path = dialogs_.saveFileName(window(), tr("Export Statistics"), suggestedName,
+                                               //: "*.csv" stays as it is.
+                                               tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
     const QList<StatisticsMonth> months =

@@ -1,6 +1,7 @@
 #include "ui/KeywordList.h"
 
 #include "ui/KeywordListModel.h"
+#include "ui/OwnDirectionDelegate.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@ namespace sorvanta {
 KeywordList::KeywordList(QWidget* parent) : QListView(parent), model_(new KeywordListModel(RowHeight, this))
 {
     setModel(model_);
+    setItemDelegate(new OwnDirectionDelegate(this));
     setFrameShape(QFrame::NoFrame);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -1,5 +1,7 @@
 #include "ui/MonthBar.h"
 
+#include "ui/MonthTitles.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -8,19 +10,19 @@
 namespace sorvanta {
 
 MonthBar::MonthBar(QWidget* parent)
-    : QWidget(parent), label_(new QLabel(QStringLiteral("&Month"), this)), selector_(new QComboBox(this)),
+    : QWidget(parent), label_(new QLabel(tr("&Month"), this)), selector_(new QComboBox(this)),
       trends_(new QToolButton(this))
 {
     label_->setObjectName(QStringLiteral("Label_Month"));
     label_->setBuddy(selector_);
     selector_->setObjectName(QStringLiteral("CB_Month"));
-    selector_->setAccessibleName(QStringLiteral("Month"));
+    selector_->setAccessibleName(tr("Month"));
     trends_->setObjectName(QStringLiteral("Button_Trends"));
     trends_->setIcon(QIcon(QStringLiteral(":/buttons/trends.svg")));
     trends_->setAutoRaise(true);
     trends_->setFixedSize(18, 18);
-    trends_->setToolTip(QStringLiteral("Trends"));
-    trends_->setAccessibleName(QStringLiteral("Trends"));
+    trends_->setToolTip(tr("Trends"));
+    trends_->setAccessibleName(tr("Trends"));
 
     // The label and the button above, so the selector has the panel's width
     // for "September 2026".
@@ -40,7 +42,7 @@ void MonthBar::setMonths(const QList<StatisticsMonth>& months, StatisticsMonth s
     months_ = months;
     selector_->clear();
     for (const StatisticsMonth& month : months)
-        selector_->addItem(month.title());
+        selector_->addItem(monthTitle(month));
     selector_->setCurrentIndex(std::max<int>(0, int(months.indexOf(selected))));
 }
 

@@ -60,7 +60,8 @@ void SearchTabBar::changeEngine(int index, const TabEntry& engine)
 void SearchTabBar::showEngine(int index, const TabEntry& engine)
 {
     setTabText(index, shownCaption(engine.caption));
-    setTabToolTip(index, engine.keyword.isEmpty() ? QString() : QStringLiteral("Keyword: %1").arg(engine.keyword));
+    //: %1 is the engine's keyword, which picks this tab when typed before the keywords.
+    setTabToolTip(index, engine.keyword.isEmpty() ? QString() : tr("Keyword: %1").arg(engine.keyword));
 }
 
 void SearchTabBar::setDockedBottom(bool bottom)

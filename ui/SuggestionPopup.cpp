@@ -1,5 +1,7 @@
 #include "ui/SuggestionPopup.h"
 
+#include "ui/OwnDirectionDelegate.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -15,7 +17,8 @@ SuggestionPopup::SuggestionPopup(QLineEdit& field)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setObjectName(QStringLiteral("KeywordSuggestions"));
-    setAccessibleName(QStringLiteral("Suggestions"));
+    setAccessibleName(tr("Suggestions"));
+    setItemDelegate(new OwnDirectionDelegate(this));
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

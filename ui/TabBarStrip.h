@@ -19,6 +19,12 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The margin stands before the first tab: at the left, or at the right
+    // when the window runs right to left.
+    void placeMargin();
 };
 
 }  // namespace sorvanta

@@ -1,6 +1,6 @@
 #include "ui/TrendsWindow.h"
 
-#include "core/MonthlyFiles.h"
+#include "ui/MonthTitles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,7 +34,7 @@ QStringList monthTitles(const KeywordTrends& trends)
 {
     QStringList titles;
     for (const StatisticsMonth& month : trends.months)
-        titles.append(month.title());
+        titles.append(monthTitle(month));
     return titles;
 }
 
@@ -49,7 +49,7 @@ QStringList shortMonthTitles(const KeywordTrends& trends)
 {
     QStringList titles;
     for (const StatisticsMonth& month : trends.months)
-        titles.append(MonthName(month.month).left(3) + u' ' + QString::number(month.year));
+        titles.append(shortMonthTitle(month));
     return titles;
 }
 
@@ -98,23 +98,23 @@ void attachAxes(QChart* chart, const QStringList& categories, qint64 highest)
 TrendsWindow::TrendsWindow(Source source, UserDialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), source_(std::move(source)), boundary_(dialogs, *this)
 {
-    setWindowTitle(QStringLiteral("Trends"));
-    setAccessibleName(QStringLiteral("Trends"));
+    setWindowTitle(tr("Trends"));
+    setAccessibleName(tr("Trends"));
     resize(900, 780);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
-    searchesView_ = makeChartView(QStringLiteral("Searches per month"), 200, splitter);
+    searchesView_ = makeChartView(tr("Searches per month"), 200, splitter);
     // Tall enough for a legend of ten keywords.
-    keywordsView_ = makeChartView(QStringLiteral("Most searched keywords per month"), 320, splitter);
+    keywordsView_ = makeChartView(tr("Most searched keywords per month"), 320, splitter);
     table_ = new QTableView(splitter);
-    table_->setAccessibleName(QStringLiteral("Trends figures"));
+    table_->setAccessibleName(tr("Trends figures"));
     model_ = new QStandardItemModel(table_);
     table_->setModel(model_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->verticalHeader()->hide();
     table_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* copy = new QAction(QStringLiteral("Copy"), table_);
+    auto* copy = new QAction(tr("Copy"), table_);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     table_->addAction(copy);
@@ -122,7 +122,7 @@ TrendsWindow::TrendsWindow(Source source, UserDialogs& dialogs, QWidget* parent)
 
     hovered_ = new QLabel(QStringLiteral(" "), this);
     hovered_->setObjectName(QStringLiteral("HoveredFigure"));
-    hovered_->setAccessibleName(QStringLiteral("Figure under the pointer"));
+    hovered_->setAccessibleName(tr("Figure under the pointer"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
@@ -147,15 +147,17 @@ void TrendsWindow::reload()
 void TrendsWindow::fillSearchesChart(const KeywordTrends& trends)
 {
     QChart* chart = clearChart(searchesView_);
-    auto* bars = new QBarSet(QStringLiteral("Searches"));
+    auto* bars = new QBarSet(tr("Searches", "the number of searches"));
     for (const qint64 searches : trends.searches)
         bars->append(double(searches));
     const QStringList titles = monthTitles(trends);
     connect(bars, &QBarSet::hovered, this, [this, titles, searches = trends.searches](bool on, int index) {
-        if (on && index >= 0 && index < titles.size())
-            showFigure(QStringLiteral("%1: %2 searches").arg(titles[index]).arg(searches[index]), searchesView_);
-        else
+        if (on && index >= 0 && index < titles.size()) {
+            //: %1 is the month, as "December 2026".
+            showFigure(tr("%1: %Ln searches", nullptr, int(searches[index])).arg(titles[index]), searchesView_);
+        } else {
             showFigure(QString(), searchesView_);
+        }
     });
     auto* series = new QBarSeries;
     series->append(bars);
@@ -183,10 +185,12 @@ void TrendsWindow::fillKeywordsChart(const KeywordTrends& trends)
         }
         connect(line, &QLineSeries::hovered, this, [this, keyword, titles, counts](const QPointF& point, bool on) {
             const auto month = qsizetype(std::lround(point.x()));
-            if (on && month >= 0 && month < titles.size())
-                showFigure(QStringLiteral("%1, %2: %3").arg(keyword, titles[month]).arg(counts[month]), keywordsView_);
-            else
+            if (on && month >= 0 && month < titles.size()) {
+                //: %1 is a keyword, %2 the month, as "December 2026", %3 how often the keyword was searched then.
+                showFigure(tr("%1, %2: %L3").arg(keyword, titles[month]).arg(counts[month]), keywordsView_);
+            } else {
                 showFigure(QString(), keywordsView_);
+            }
         });
         chart->addSeries(line);
     }
@@ -198,11 +202,11 @@ void TrendsWindow::fillKeywordsChart(const KeywordTrends& trends)
 void TrendsWindow::fillTable(const KeywordTrends& trends)
 {
     model_->clear();
-    QStringList headers{QStringLiteral("Month"), QStringLiteral("Searches")};
+    QStringList headers{tr("Month"), tr("Searches", "the number of searches")};
     headers += trends.keywords;
     model_->setHorizontalHeaderLabels(headers);
     for (qsizetype month = 0; month < trends.months.size(); ++month) {
-        QList<QStandardItem*> row{new QStandardItem(trends.months[month].title()),
+        QList<QStandardItem*> row{new QStandardItem(monthTitle(trends.months[month])),
                                   new QStandardItem(QString::number(trends.searches[month]))};
         for (const QList<qint64>& counts : trends.counts)
             row.append(new QStandardItem(QString::number(counts[month])));

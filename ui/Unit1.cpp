@@ -97,7 +97,7 @@ void TForm1::adoptBrowser()
     WebBrowser1 = services_.webView;
     WebBrowser1->setParent(this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    WebBrowser1->setAccessibleName(QStringLiteral("Web page"));
+    WebBrowser1->setAccessibleName(tr("Web page"));
     boundary_.connect(WebBrowser1, &WebView::searchRequested, this, &TForm1::searchFor);
     connect(WebBrowser1, &WebView::openLinkExternally, this,
             [this](const QString& address) { boundary_.run([&] { services_.shell->openWebAddress(address); }); });
@@ -107,19 +107,30 @@ void TForm1::buildToolBar()
 {
     ToolBar1 = new FlatToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setAccessibleName(QStringLiteral("Tool bar"));
+    ToolBar1->setAccessibleName(tr("Tool bar"));
     addToolBar(ToolBar1);
 
-    ToolButton1 = ToolBar1->addButton(QStringLiteral("ToolButton1"), QStringLiteral(":/toolbar/back.svg"), QStringLiteral("Back"));
-    ToolButton2 = ToolBar1->addButton(QStringLiteral("ToolButton2"), QStringLiteral(":/toolbar/forward.svg"), QStringLiteral("Forward"));
+    // Back points the way the window reads from: to the right when it runs right to left.
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const QString backArrow = QStringLiteral(":/toolbar/back.svg");
+    const QString forwardArrow = QStringLiteral(":/toolbar/forward.svg");
+    ToolButton1 = ToolBar1->addButton(QStringLiteral("ToolButton1"), rightToLeft ? forwardArrow : backArrow,
+                                     tr("Back", "the browser goes back a page"));
+    ToolButton2 = ToolBar1->addButton(QStringLiteral("ToolButton2"), rightToLeft ? backArrow : forwardArrow,
+                                     tr("Forward", "the browser goes forward a page"));
     ToolBar1->addSeparator();
-    ToolButton3 = ToolBar1->addButton(QStringLiteral("ToolButton3"), QStringLiteral(":/toolbar/refresh.svg"), QStringLiteral("Refresh"));
-    ToolButton4 = ToolBar1->addButton(QStringLiteral("ToolButton4"), QStringLiteral(":/toolbar/stop.svg"), QStringLiteral("Stop"));
+    ToolButton3 = ToolBar1->addButton(QStringLiteral("ToolButton3"), QStringLiteral(":/toolbar/refresh.svg"),
+                                     tr("Refresh", "loads the page again"));
+    ToolButton4 = ToolBar1->addButton(QStringLiteral("ToolButton4"), QStringLiteral(":/toolbar/stop.svg"),
+                                     tr("Stop", "stops loading the page"));
     ToolBar1->addSeparator();
     ToolButton5 = ToolBar1->addButton(QStringLiteral("ToolButton5"), QStringLiteral(":/toolbar/search.svg"), QString());
-    ToolButton6 = ToolBar1->addButton(QStringLiteral("ToolButton6"), QStringLiteral(":/toolbar/new.svg"), QStringLiteral("New Application"));
+    ToolButton6 = ToolBar1->addButton(QStringLiteral("ToolButton6"), QStringLiteral(":/toolbar/new.svg"),
+                                     tr("New Application", "starts a second copy of the program"));
     ToolBar1->addSeparator();
-    ToolButton12 = ToolBar1->addButton(QStringLiteral("ToolButton12"), QStringLiteral(":/toolbar/globe.svg"), QStringLiteral("Orvel CORP. - ONLINE"));
+    ToolButton12 = ToolBar1->addButton(QStringLiteral("ToolButton12"), QStringLiteral(":/toolbar/globe.svg"),
+                                      //: Opens the maker's web site; "Orvel CORP." is the maker's name.
+                                      tr("Orvel CORP. - ONLINE"));
 
 
     // Back and Forward wait for the first searches.
@@ -162,9 +173,9 @@ void TForm1::buildTabBar()
 
     TabBar_Menu = new FlatMenu(this);
     TabBar_Menu->setObjectName(QStringLiteral("TabBar_Menu"));
-    AddTab1 = TabBar_Menu->addAction(QIcon(QStringLiteral(":/menu/add.svg")), QStringLiteral("Add Tab"));
+    AddTab1 = TabBar_Menu->addAction(QIcon(QStringLiteral(":/menu/add.svg")), tr("Add Tab"));
     AddTab1->setObjectName(QStringLiteral("AddTab1"));
-    DeleteTab1 = TabBar_Menu->addAction(QIcon(QStringLiteral(":/menu/delete.svg")), QStringLiteral("Delete Tab"));
+    DeleteTab1 = TabBar_Menu->addAction(QIcon(QStringLiteral(":/menu/delete.svg")), tr("Delete Tab"));
     DeleteTab1->setObjectName(QStringLiteral("DeleteTab1"));
     DeleteTab1->setVisible(false);
 
@@ -204,15 +215,16 @@ void TForm1::buildTray()
 
     TrayMenu = new FlatMenu(this);
     TrayMenu->setObjectName(QStringLiteral("TrayMenu"));
-    NewApplication2 = TrayMenu->addAction(QIcon(QStringLiteral(":/toolbar/new.svg")), QStringLiteral("New Application"));
+    NewApplication2 = TrayMenu->addAction(QIcon(QStringLiteral(":/toolbar/new.svg")),
+                                          tr("New Application", "starts a second copy of the program"));
     NewApplication2->setObjectName(QStringLiteral("NewApplication2"));
     PauseHistory2 = History->addPauseItem(*TrayMenu);
     PauseHistory2->setObjectName(QStringLiteral("PauseHistory2"));
     auto* shortcuts = new GlobalShortcutRoom(*services_.globalShortcuts, *this, *TrayIcon, boundary_,
                                              [this] { return settingsPathIn(state_.DataDir, services_.executablePath); }, *this);
-    connect(TrayMenu->addAction(QStringLiteral("Global Shortcuts\u2026")), &QAction::triggered, shortcuts, &GlobalShortcutRoom::openDialog);
+    connect(TrayMenu->addAction(tr("Global Shortcuts…")), &QAction::triggered, shortcuts, &GlobalShortcutRoom::openDialog);
     TrayMenu->addSeparator()->setObjectName(QStringLiteral("N2"));
-    Exit2 = TrayMenu->addAction(QIcon(QStringLiteral(":/toolbar/exit.svg")), QStringLiteral("Exit"));
+    Exit2 = TrayMenu->addAction(QIcon(QStringLiteral(":/toolbar/exit.svg")), tr("Exit", "ends the program"));
     Exit2->setObjectName(QStringLiteral("Exit2"));
     TrayIcon->setContextMenu(TrayMenu);
 
@@ -561,7 +573,7 @@ void TForm1::LoadSettings()
     CB_TabBarPosition->setChecked(settings.tabsBottom);
     ApplyTabBarPosition();
     if (settings.tabs.isEmpty()) {
-        services_.dialogs->information(this, QStringLiteral("You have no TABS configured !"));
+        services_.dialogs->information(this, tr("You have no TABS configured !"));
         return;
     }
     for (const TabEntry& tab : settings.tabs)

@@ -8,6 +8,7 @@
 #include "platform/UserDialogs.h"
 #include "ui/EditLabel.h"
 #include "ui/GradientButton.h"
+#include "ui/MirroredPlaces.h"
 #include "ui/TabList.h"
 #include "ui/WindowFont.h"
 
@@ -30,14 +31,24 @@ constexpr QPoint ScreenPosition{488, 201};
 constexpr char16_t ExampleHost[] = u"www.example.com";
 constexpr char16_t ExampleAddress[] = u"http://www.example.com/search?tb=example&query=TEST";
 
+// leftLimit: where the caption may begin at the farthest, when a language needs more room.
 QLineEdit* labelledEdit(QWidget* parent, const QString& labelText, int labelWidth, const QRect& editPlace,
-                        const QString& hint)
+                        const QString& hint, int leftLimit = 8)
 {
     auto* edit = new QLineEdit(parent);
     edit->setGeometry(editPlace);
     edit->setToolTip(hint);
-    labelLeftOf(*edit, labelText, 3, labelWidth, 8);
+    labelLeftOf(*edit, labelText, 3, labelWidth, leftLimit);
     return edit;
+}
+
+// A button keeps its classic place unless its caption needs more room than it
+// has there, as a language's may: then it widens towards the left.
+void fitButton(QPushButton& button, const QRect& classic)
+{
+    QRect place = classic;
+    place.setLeft(std::min(classic.left(), classic.left() + classic.width() - button.minimumSizeHint().width()));
+    button.setGeometry(place);
 }
 
 }  // namespace
@@ -55,43 +66,48 @@ TForm_AddTab::TForm_AddTab(TabList& tabs, UserDialogs& dialogs, DesktopShell& sh
 {
     const bool adding = purpose_ == Purpose::Add;
     setObjectName(adding ? QStringLiteral("Form_AddTab") : QStringLiteral("Form_EditTab"));
-    setWindowTitle(adding ? QStringLiteral("Add Tab [max = %1]").arg(kMaxTabs) : QStringLiteral("Edit Tab"));
+    //: %1 is the most tabs the bar holds.
+    setWindowTitle(adding ? tr("Add Tab [max = %L1]").arg(kMaxTabs) : tr("Edit Tab"));
     setWindowIcon(QIcon(QStringLiteral(":/menu/add.svg")));
     setFont(windowFont());
     setFixedSize(ClientSize);
     move(ScreenPosition);
 
-    LE_TabName = labelledEdit(this, QStringLiteral("Tab Name:"), 53, {64, 8, 161, 19},
-                              QStringLiteral("Type the name of the tab you want to create."));
+    LE_TabName = labelledEdit(this, tr("Tab Name:"), 53, {64, 8, 161, 19},
+                              tr("Type the name of the tab you want to create."));
     LE_TabName->setObjectName(QStringLiteral("LE_TabName"));
-    LE_Address = labelledEdit(this, QStringLiteral("Address:"), 41, {64, 40, 435, 19},
-                              QStringLiteral("Copy the web address exactly as specified below."));
+    LE_Address = labelledEdit(this, tr("Address:", "a web address"), 41, {64, 40, 435, 19},
+                              tr("Copy the web address exactly as specified below."));
     LE_Address->setObjectName(QStringLiteral("LE_Address"));
-    LE_Keyword = labelledEdit(this, QStringLiteral("Keyword:"), 45, {296, 8, 100, 19},
-                              QStringLiteral("Optional: a word that picks this engine, as in \"w lisbon\" or \"lisbon !w\"."));
+    // Its caption stays clear of the name's field, whatever the language.
+    LE_Keyword = labelledEdit(this, tr("Keyword:", "the engine's keyword"), 45, {296, 8, 100, 19},
+                              //: The examples stay as they are: "w" is the keyword, "lisbon" what is searched.
+                              tr("Optional: a word that picks this engine, as in \"w lisbon\" or \"lisbon !w\"."),
+                              LE_TabName->geometry().right() + 6);
     LE_Keyword->setObjectName(QStringLiteral("LE_Keyword"));
-    LE_Keyword->setAccessibleName(QStringLiteral("Keyword"));
+    LE_Keyword->setAccessibleName(tr("Keyword", "the engine's keyword"));
 
-    Button_OK = new GradientButton(QStringLiteral("Ok"), QIcon(QStringLiteral(":/buttons/ok.svg")),
+    Button_OK = new GradientButton(tr("Ok"), QIcon(QStringLiteral(":/buttons/ok.svg")),
                                    GradientButton::green(), this);
     Button_OK->setObjectName(QStringLiteral("Button_OK"));
-    Button_OK->setGeometry(336, 176, 75, 25);
-    Button_OK->setToolTip(adding ? QStringLiteral("Click Ok to add a new tab.")
-                                 : QStringLiteral("Click Ok to keep your changes."));
+    Button_OK->setToolTip(adding ? tr("Click Ok to add a new tab.") : tr("Click Ok to keep your changes."));
 
-    Button_Cancel = new GradientButton(QStringLiteral("Cancel"), QIcon(QStringLiteral(":/buttons/cancel.svg")),
+    Button_Cancel = new GradientButton(tr("Cancel"), QIcon(QStringLiteral(":/buttons/cancel.svg")),
                                        GradientButton::green(), this);
     Button_Cancel->setObjectName(QStringLiteral("Button_Cancel"));
-    Button_Cancel->setGeometry(424, 176, 75, 25);
+    fitButton(*Button_Cancel, QRect(424, 176, 75, 25));
+    // Ok stays as far from Cancel as ever.
+    fitButton(*Button_OK, QRect(336, 176, 75, 25).translated(std::min(0, Button_Cancel->x() - 424), 0));
 
     buildNote();
     buildFormRow();
 
-    Button_StartIE = new GradientButton(QStringLiteral("Start IE"), QIcon(QStringLiteral(":/buttons/browser.svg")),
+    //: IE is Internet Explorer, the web browser.
+    Button_StartIE = new GradientButton(tr("Start IE"), QIcon(QStringLiteral(":/buttons/browser.svg")),
                                         GradientButton::blue(), this);
     Button_StartIE->setObjectName(QStringLiteral("Button_StartIE"));
-    Button_StartIE->setGeometry(424, 8, 75, 19);
-    Button_StartIE->setToolTip(QStringLiteral("Start Internet Explorer because it's faster."));
+    fitButton(*Button_StartIE, QRect(424, 8, 75, 19));
+    Button_StartIE->setToolTip(tr("Start Internet Explorer because it's faster."));
 
     // Neither Enter nor Esc presses a button here.
     for (QPushButton* button : {Button_OK, Button_Cancel, Button_StartIE}) {
@@ -108,6 +124,7 @@ TForm_AddTab::TForm_AddTab(TabList& tabs, UserDialogs& dialogs, DesktopShell& sh
     setTabOrder(Button_Cancel, Note);
     setTabOrder(Note, Button_StartIE);
     LE_TabName->setFocus();
+    new MirroredPlaces(*this, findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 
     boundary_.connect(Button_OK, &QPushButton::clicked, this, &TForm_AddTab::Button_OKClick);
     boundary_.connect(Button_Cancel, &QPushButton::clicked, this, &TForm_AddTab::Button_CancelClick);
@@ -116,9 +133,11 @@ TForm_AddTab::TForm_AddTab(TabList& tabs, UserDialogs& dialogs, DesktopShell& sh
 
 void TForm_AddTab::buildNote()
 {
-    Label_Note = new QLabel(QStringLiteral("NOTE:"), this);
+    Label_Note = new QLabel(tr("NOTE:"), this);
     Label_Note->setObjectName(QStringLiteral("Label_Note"));
-    Label_Note->setGeometry(24, 72, std::max(33, Label_Note->sizeHint().width()), 13);
+    // Ends left of the note, and grows leftwards when a language needs more room.
+    const int noteWidth = std::max(33, Label_Note->sizeHint().width());
+    Label_Note->setGeometry(std::max(2, std::min(24, 64 - noteWidth)), 72, noteWidth, 13);
 
     Note = new QTextBrowser(this);
     Note->setObjectName(QStringLiteral("Note"));
@@ -134,11 +153,13 @@ void TForm_AddTab::buildNote()
 
     const QString host = QString::fromUtf16(ExampleHost);
     const QString address = QString::fromUtf16(ExampleAddress).toHtmlEscaped();
-    const QStringList lines{
-        QStringLiteral("When searching the address shoud contain a specific keyword. So, for example if you "),
-        QStringLiteral("want to search with %1 the keyword is TEST and that address ").arg(host),
-        QStringLiteral("looks something like:"),
-    };
+    //: Each line is a paragraph of the note, which wraps them; the example address follows the last.
+    //: %1 is the example site's host name. TEST stays as it is: it is the word a tab's address holds.
+    const QStringList lines = tr("When searching the address shoud contain a specific keyword. So, for example if you \n"
+                                 "want to search with %1 the keyword is TEST and that address \n"
+                                 "looks something like:")
+                                  .arg(host)
+                                  .split(u'\n');
     QString html;
     for (const QString& line : lines)
         html += QStringLiteral("<p style=\"margin:0; white-space:pre-wrap\">%1</p>").arg(line.toHtmlEscaped());
@@ -215,7 +236,7 @@ bool TForm_AddTab::keywordIsFree()
     const QString keyword = LE_Keyword->text().trimmed();
     QString refusal;
     if (!isValidEngineKeyword(keyword)) {
-        refusal = QStringLiteral("A keyword is one word, without blanks or \"!\".");
+        refusal = tr("A keyword is one word, without blanks or \"!\".");
     } else {
         const QList<TabEntry> tabs = tabs_.tabEntries();
         QStringList keywords;
@@ -224,7 +245,8 @@ bool TForm_AddTab::keywordIsFree()
         const int owner = tabWithKeyword(keywords, keyword, editedTab_);
         if (owner < 0)
             return true;
-        refusal = QStringLiteral("The keyword \"%1\" is already used by the tab \"%2\".").arg(keyword, tabs[owner].caption);
+        //: %1 is the keyword, %2 the caption of the tab that has it.
+        refusal = tr("The keyword \"%1\" is already used by the tab \"%2\".").arg(keyword, tabs[owner].caption);
     }
     dialogs_.information(this, refusal);
     LE_Keyword->setFocus();
@@ -255,8 +277,8 @@ bool TForm_AddTab::addressIsMeant()
     const bool inBody = CB_SendAsPost->isChecked() && LE_PostBody->text().contains(placeholder);
     if (LE_Address->text().contains(placeholder) || inBody)
         return true;
-    if (dialogs_.question(this, QStringLiteral("This address has no TEST, so your keywords will not reach the "
-                                               "engine. Keep it anyway?")))
+    //: TEST stays as it is: it is the word a tab's address holds where the keywords go.
+    if (dialogs_.question(this, tr("This address has no TEST, so your keywords will not reach the engine. Keep it anyway?")))
         return true;
     LE_Address->setFocus();
     return false;
@@ -270,8 +292,10 @@ void TForm_AddTab::Button_OKClick()
         accept();
         return;
     }
-    if (!tabs_.appendTab(enteredTab()))
-        dialogs_.information(this, QStringLiteral("The maximum of %1 tabs is reached.").arg(kMaxTabs));
+    if (!tabs_.appendTab(enteredTab())) {
+        //: n is the most tabs the bar holds.
+        dialogs_.information(this, tr("The maximum of %Ln tabs is reached.", nullptr, kMaxTabs));
+    }
 }
 
 void TForm_AddTab::Button_CancelClick()
