@@ -12,8 +12,9 @@ std::unique_ptr<GlobalShortcuts> createDesktopShortcuts()
 {
     if (PortalShortcuts::availableOn(QDBusConnection::sessionBus()))
         return std::make_unique<PortalShortcuts>(QDBusConnection::sessionBus());
-    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        xcb_connection_t* connection = x11->connection();
+    // Other platform plugins (offscreen among them) may answer for X11 without a connection.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) {
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
         return std::make_unique<X11KeyGrabber>(connection, screen->root);
     }
