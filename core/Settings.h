@@ -51,6 +51,13 @@ bool loadHistoryPaused(const QString& path);
 // the choice survives however the program ends. Throws AppError like saveSettings.
 void saveHistoryPaused(const QString& path, bool paused);
 
+// "compare_tabs" in the same section: the tabs of the last compare, as
+// positions counted from 0 (see parseCompareTabs); none when absent.
+QList<int> loadCompareTabs(const QString& path);
+
+// Writes "compare_tabs" at once, keeping every other line. Throws AppError like saveSettings.
+void saveCompareTabs(const QString& path, const QList<int>& positions);
+
 // The global shortcuts as portable key-sequence text ("Ctrl+Alt+Space"); empty for none.
 struct ShortcutKeys {
     QString show = QStringLiteral("Ctrl+Alt+Space");
