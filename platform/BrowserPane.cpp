@@ -16,6 +16,7 @@
 #include "platform/StatusBubble.h"
 #include "platform/UserDialogs.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QMenu>
@@ -31,7 +32,9 @@
 #include <QWebEngineView>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sorvanta {
 
@@ -45,12 +48,12 @@ PageStopCause stopCause(QWebEnginePage::RenderProcessTerminationStatus status)
 }
 }
 
-BrowserPane::BrowserPane(UserDialogs& dialogs, QWidget* parent)
+BrowserPane::BrowserPane(UserDialogs& dialogs, std::shared_ptr<QWebEngineProfile> profile, QWidget* parent)
     : WebView(parent),
       dialogs_(dialogs),
       certificates_(std::make_unique<SiteQuestions>(dialogs, *this)),
       permissions_(std::make_unique<SiteQuestions>(dialogs, *this)),
-      profile_(new QWebEngineProfile(QStringLiteral("Sorvanta"), this)),
+      profile_(std::move(profile)),
       view_(new QWebEngineView(this)),
       page_(newPage(view_)),
       searchEngines_(new PageSearchEngineProbe(*page_)),
@@ -89,7 +92,8 @@ BrowserPane::BrowserPane(UserDialogs& dialogs, QWidget* parent)
     loadLine_->setFixedHeight(LoadLineHeight);
     loadLine_->hide();
     guard_->watch(*view_);
-    new DownloadHandler(*profile_, *bubble_, *notice_, *guard_, dialogs, *this);
+    new DownloadHandler(*profile_, [this](const QWebEnginePage* page) { return owns(page); }, *bubble_, *notice_,
+                        *guard_, dialogs, *this);
 
     connect(page_, &QWebEnginePage::loadStarted, this, [this] {
         loading_ = true;
@@ -133,6 +137,13 @@ BrowserPane::BrowserPane(UserDialogs& dialogs, QWidget* parent)
 
 BrowserPane::~BrowserPane()
 {
+    // The window's keys pass to a pane that stays.
+    if (keys_.constFirst()->isEnabled())
+        for (BrowserPane* other : window()->findChildren<BrowserPane*>())
+            if (other != this) {
+                other->setKeysActive(true);
+                break;
+            }
     // Every page must go before the profile it renders with.
     delete fullScreen_;
     qDeleteAll(findChildren<PopupWindow*>(Qt::FindDirectChildrenOnly));
@@ -149,9 +160,18 @@ void BrowserPane::fetchDescription(const QUrl& address, DescriptionHandler done)
     searchEngines_->fetch(address, std::move(done));
 }
 
+bool BrowserPane::owns(const QWebEnginePage* page) const
+{
+    // The page's view, or the popup window around it, sits in this pane.
+    for (const QObject* holder = page ? QWebEngineView::forPage(page) : nullptr; holder; holder = holder->parent())
+        if (holder == this)
+            return true;
+    return false;
+}
+
 BrowserPage* BrowserPane::newPage(QObject* parent)
 {
-    auto* page = new BrowserPage(profile_, *certificates_, *permissions_, parent);
+    auto* page = new BrowserPage(profile_.get(), *certificates_, *permissions_, parent);
     connect(page, &QWebEnginePage::newWindowRequested, this,
             [this, page](QWebEngineNewWindowRequest& request) { openNewWindow(*page, request); });
     return page;
@@ -238,6 +258,7 @@ void BrowserPane::addShortcuts()
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, handler);
+        keys_.append(shortcut);
     };
     add(QKeySequence::Find, [this] { findBar_->open(); });
     add(QKeySequence(Qt::Key_F3), [this] { findBar_->findNext(false); });
@@ -247,6 +268,29 @@ void BrowserPane::addShortcuts()
         add(in, [this] { zoom(1); });
     add(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { zoom(-1); });
     add(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { zoom(0); });
+    // Panes beside another in one window would each claim the keys, and Qt then runs none.
+    const QList<BrowserPane*> panes = window()->findChildren<BrowserPane*>();
+    setKeysActive(std::none_of(panes.begin(), panes.end(), [this](const BrowserPane* pane) {
+        return pane != this && pane->keys_.constFirst()->isEnabled();
+    }));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+}
+
+void BrowserPane::followFocus(QWidget* focused)
+{
+    // Focus outside every pane (the keyword field, say) leaves the keys where they were.
+    for (QObject* holder = focused; holder; holder = holder->parent())
+        if (auto* pane = qobject_cast<BrowserPane*>(holder)) {
+            if (pane->window() == window())
+                setKeysActive(pane == this);
+            return;
+        }
+}
+
+void BrowserPane::setKeysActive(bool active)
+{
+    for (QShortcut* key : std::as_const(keys_))
+        key->setEnabled(active);
 }
 
 bool BrowserPane::eventFilter(QObject* watched, QEvent* event)

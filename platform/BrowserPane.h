@@ -12,6 +12,7 @@
 #include <memory>
 
 class QProgressBar;
+class QShortcut;
 class QWebEngineNewWindowRequest;
 class QWebEngineProfile;
 class QWebEngineView;
@@ -32,13 +33,13 @@ class UserDialogs;
 
 // The browser itself: the page with what a desktop browser shows around it
 // (status bubble, load line, find bar, download notice) and handles for it
-// (new windows, full screen, downloads, zoom, the page menu). Its profile
-// keeps cookies and site data on disk, so logins and consent choices survive
-// a restart. Its engine starts with it.
+// (new windows, full screen, downloads, zoom, the page menu). Its profile,
+// shared by every pane of the program, keeps cookies and site data on disk,
+// so logins and consent choices survive a restart. Its engine starts with it.
 class BrowserPane : public WebView {
     Q_OBJECT
 public:
-    BrowserPane(UserDialogs& dialogs, QWidget* parent);
+    BrowserPane(UserDialogs& dialogs, std::shared_ptr<QWebEngineProfile> profile, QWidget* parent);
     ~BrowserPane() override;
 
     void Navigate(const QString& address) override;
@@ -64,13 +65,16 @@ private:
     void applySiteZoom();
     void find(const QString& text, bool backward);
     void addShortcuts();
+    void followFocus(QWidget* focused);
+    void setKeysActive(bool active);
     void showStopped(QWebEnginePage::RenderProcessTerminationStatus status);
     void mend();
+    bool owns(const QWebEnginePage* page) const;
 
     UserDialogs& dialogs_;
     std::unique_ptr<SiteQuestions> certificates_;
     std::unique_ptr<SiteQuestions> permissions_;
-    QWebEngineProfile* profile_;
+    std::shared_ptr<QWebEngineProfile> profile_;  // freed with the last pane, after its pages
     QWebEngineView* view_;
     BrowserPage* page_;
     PageSearchEngineProbe* searchEngines_;
@@ -87,6 +91,7 @@ private:
     QString engineName_;
     QHash<QString, double> siteZoom_;  // by host, until the program ends
     bool loading_ = false;
+    QList<QShortcut*> keys_;  // window-wide, on the one pane of the window last worked in
 };
 
 }  // namespace sorvanta

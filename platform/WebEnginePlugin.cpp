@@ -5,6 +5,9 @@
 #include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QWebEngineProfile>
+
+#include <utility>
 
 namespace sorvanta {
 
@@ -15,7 +18,12 @@ WebView* WebEnginePlugin::createBrowser(UserDialogs& dialogs, QWidget* parent)
     const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
     if (shared == nullptr || !shared->isValid())
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    return new BrowserPane(dialogs, parent);
+    std::shared_ptr<QWebEngineProfile> profile = profile_.lock();
+    if (!profile) {
+        profile = std::make_shared<QWebEngineProfile>(QStringLiteral("Sorvanta"));
+        profile_ = profile;
+    }
+    return new BrowserPane(dialogs, std::move(profile), parent);
 }
 
 }  // namespace sorvanta
