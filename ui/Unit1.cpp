@@ -13,6 +13,7 @@
 #include "ui/AppIcon.h"
 #include "ui/BrowserKeys.h"
 #include "ui/ClickableLabel.h"
+#include "ui/CompareRoom.h"
 #include "ui/EngineHint.h"
 #include "ui/EngineListActions.h"
 #include "ui/FlatMenu.h"
@@ -120,7 +121,6 @@ void TForm1::buildToolBar()
     ToolButton6 = ToolBar1->addButton(QStringLiteral("ToolButton6"), QStringLiteral(":/toolbar/new.svg"), QStringLiteral("New Application"));
     ToolBar1->addSeparator();
     ToolButton12 = ToolBar1->addButton(QStringLiteral("ToolButton12"), QStringLiteral(":/toolbar/globe.svg"), QStringLiteral("Orvel CORP. - ONLINE"));
-
 
     // Back and Forward wait for the first searches.
     ToolButton1->setEnabled(false);
@@ -238,7 +238,10 @@ void TForm1::arrangeRegions()
     auto* body = new QHBoxLayout;
     body->setSpacing(0);
     body->addWidget(Panel2);
-    body->addWidget(WebBrowser1, 1);
+    auto* compare = new CompareRoom({*WebBrowser1, services_.newBrowser, *TabBar_Menu, *LE_KeywordsSearch, *this, state_,
+                                     services_.executablePath, *services_.dialogs, *services_.shell},
+                                    [this](int tab) { searchWithTab(tab); }, *this);
+    body->addWidget(&compare->panes(), 1);
     regions_->addLayout(body, 1);
     setCentralWidget(client);
 }
@@ -305,10 +308,7 @@ bool TForm1::appendTab(const TabEntry& tab)
 
 QList<TabEntry> TForm1::tabEntries() const
 {
-    QList<TabEntry> entries;
-    for (int i = 0; i < tabs_.TabCount(); ++i)
-        entries.append(tabs_.entry(i));
-    return entries;
+    return tabs_.entries();
 }
 
 void TForm1::changeTab(int index, const TabEntry& tab)
