@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace sorvanta {
@@ -25,7 +26,7 @@ ComparePanes::ComparePanes(WebView& mainBrowser, BrowserMaker makeBrowser, QWidg
     splitter_->addWidget(main_);
     main_->setCloseHint(tr("End the compare"));
     turn_->setObjectName(QStringLiteral("PaneTurn"));
-    turn_->setIcon(QIcon(QStringLiteral(":/toolbar/refresh.svg")));
+    turn_->setIcon(QIcon(QStringLiteral(":/menu/turn.svg")));
     turn_->setIconSize(QSize(12, 12));
     main_->addHeaderButton(*turn_);
 
@@ -56,8 +57,7 @@ void ComparePanes::open(const QString& mainEngine, const QList<PaneEngine>& othe
         connect(browser, &WebView::openLinkExternally, this, &ComparePanes::openLinkExternally);
         browser->Navigate(engine.address);
     }
-    // Equal shares, whatever the earlier compare left.
-    splitter_->setSizes(QList<int>(paneCount(), 1));
+    shareEqually();
     showChrome();
 }
 
@@ -94,7 +94,15 @@ Qt::Orientation ComparePanes::orientation() const
 void ComparePanes::turn()
 {
     splitter_->setOrientation(orientation() == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal);
+    shareEqually();
     showChrome();
+}
+
+void ComparePanes::shareEqually()
+{
+    // Whatever an earlier compare or the panes' own size hints would make of it.
+    const int room = orientation() == Qt::Horizontal ? splitter_->width() : splitter_->height();
+    splitter_->setSizes(QList<int>(paneCount(), std::max(1, room / paneCount())));
 }
 
 void ComparePanes::showChrome()

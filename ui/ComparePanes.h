@@ -48,6 +48,7 @@ signals:
 private:
     void closePane(ComparePane* pane);
     void showChrome();
+    void shareEqually();
 
     BrowserMaker makeBrowser_;
     QSplitter* splitter_;

@@ -212,6 +212,8 @@ private slots:
         QCOMPARE(f.headers(), headers);
         QCOMPARE(f.panes()->paneCount(), rows.size());
         QCOMPARE(f.panes()->orientation(), Qt::Horizontal);
+        for (int index = 1; index < rows.size(); ++index)
+            QVERIFY2(qAbs(f.pane(index)->width() - f.pane(0)->width()) <= 2, "the panes share the width equally");
         // The caption and the tray hint as for one search; the keywords logged and counted once.
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Sorvanta v.3 - red apple"));
         QCOMPARE(f.readFile(f.keywordLogPath()), QByteArray("red apple\r\n"));
