@@ -10,6 +10,7 @@
 #include "platform/PageGuard.h"
 #include "platform/PageSearchEngineProbe.h"
 #include "platform/PageStoppedNotice.h"
+#include "platform/PaneKeys.h"
 #include "platform/PopupNotice.h"
 #include "platform/PopupWindow.h"
 #include "platform/SiteQuestions.h"
@@ -32,7 +33,6 @@
 #include <QWebEngineView>
 #include <QWheelEvent>
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -48,7 +48,8 @@ PageStopCause stopCause(QWebEnginePage::RenderProcessTerminationStatus status)
 }
 }
 
-BrowserPane::BrowserPane(UserDialogs& dialogs, std::shared_ptr<QWebEngineProfile> profile, QWidget* parent)
+BrowserPane::BrowserPane(UserDialogs& dialogs, std::shared_ptr<QWebEngineProfile> profile,
+                         std::shared_ptr<PaneKeys> keys, QWidget* parent)
     : WebView(parent),
       dialogs_(dialogs),
       certificates_(std::make_unique<SiteQuestions>(dialogs, *this)),
@@ -63,7 +64,8 @@ BrowserPane::BrowserPane(UserDialogs& dialogs, std::shared_ptr<QWebEngineProfile
       notice_(new DownloadNotice(this)),
       popupNotice_(new PopupNotice(this)),
       stopped_(new PageStoppedNotice(this)),
-      guard_(new PageGuard(dialogs, *popupNotice_, *this))
+      guard_(new PageGuard(dialogs, *popupNotice_, *this)),
+      keys_(std::move(keys))
 {
     clock_.start();
     // Session cookies too, as consent banners often store their answer in one.
@@ -137,13 +139,7 @@ BrowserPane::BrowserPane(UserDialogs& dialogs, std::shared_ptr<QWebEngineProfile
 
 BrowserPane::~BrowserPane()
 {
-    // The window's keys pass to a pane that stays.
-    if (keys_.constFirst()->isEnabled())
-        for (BrowserPane* other : window()->findChildren<BrowserPane*>())
-            if (other != this) {
-                other->setKeysActive(true);
-                break;
-            }
+    keys_->leave(*this);
     // Every page must go before the profile it renders with.
     delete fullScreen_;
     qDeleteAll(findChildren<PopupWindow*>(Qt::FindDirectChildrenOnly));
@@ -254,11 +250,12 @@ void BrowserPane::find(const QString& text, bool backward)
 void BrowserPane::addShortcuts()
 {
     // Anywhere in the window, as a desktop browser takes them.
-    const auto add = [this](const QKeySequence& keys, auto handler) {
+    QList<QShortcut*> shortcuts;
+    const auto add = [this, &shortcuts](const QKeySequence& keys, auto handler) {
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, handler);
-        keys_.append(shortcut);
+        shortcuts.append(shortcut);
     };
     add(QKeySequence::Find, [this] { findBar_->open(); });
     add(QKeySequence(Qt::Key_F3), [this] { findBar_->findNext(false); });
@@ -268,29 +265,19 @@ void BrowserPane::addShortcuts()
         add(in, [this] { zoom(1); });
     add(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { zoom(-1); });
     add(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { zoom(0); });
-    // Panes beside another in one window would each claim the keys, and Qt then runs none.
-    const QList<BrowserPane*> panes = window()->findChildren<BrowserPane*>();
-    setKeysActive(std::none_of(panes.begin(), panes.end(), [this](const BrowserPane* pane) {
-        return pane != this && pane->keys_.constFirst()->isEnabled();
-    }));
+    keys_->join(*this, shortcuts);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
 }
 
 void BrowserPane::followFocus(QWidget* focused)
 {
-    // Focus outside every pane (the keyword field, say) leaves the keys where they were.
-    for (QObject* holder = focused; holder; holder = holder->parent())
-        if (auto* pane = qobject_cast<BrowserPane*>(holder)) {
-            if (pane->window() == window())
-                setKeysActive(pane == this);
+    // Focus outside every pane (the keyword field, say) leaves the keys where they were;
+    // a popup window of this pane counts as this pane.
+    for (const QObject* holder = focused; holder; holder = holder->parent())
+        if (holder == this) {
+            keys_->activate(*this);
             return;
         }
-}
-
-void BrowserPane::setKeysActive(bool active)
-{
-    for (QShortcut* key : std::as_const(keys_))
-        key->setEnabled(active);
 }
 
 bool BrowserPane::eventFilter(QObject* watched, QEvent* event)

@@ -12,7 +12,6 @@
 #include <memory>
 
 class QProgressBar;
-class QShortcut;
 class QWebEngineNewWindowRequest;
 class QWebEngineProfile;
 class QWebEngineView;
@@ -21,6 +20,7 @@ namespace sorvanta {
 
 class BrowserPage;
 class PageGuard;
+class PaneKeys;
 class PageStoppedNotice;
 class PopupNotice;
 class DownloadNotice;
@@ -39,7 +39,9 @@ class UserDialogs;
 class BrowserPane : public WebView {
     Q_OBJECT
 public:
-    BrowserPane(UserDialogs& dialogs, std::shared_ptr<QWebEngineProfile> profile, QWidget* parent);
+    // keys: shared by the panes of the program, like the profile.
+    BrowserPane(UserDialogs& dialogs, std::shared_ptr<QWebEngineProfile> profile, std::shared_ptr<PaneKeys> keys,
+                QWidget* parent);
     ~BrowserPane() override;
 
     void Navigate(const QString& address) override;
@@ -66,7 +68,6 @@ private:
     void find(const QString& text, bool backward);
     void addShortcuts();
     void followFocus(QWidget* focused);
-    void setKeysActive(bool active);
     void showStopped(QWebEnginePage::RenderProcessTerminationStatus status);
     void mend();
     bool owns(const QWebEnginePage* page) const;
@@ -91,7 +92,7 @@ private:
     QString engineName_;
     QHash<QString, double> siteZoom_;  // by host, until the program ends
     bool loading_ = false;
-    QList<QShortcut*> keys_;  // window-wide, on the one pane of the window last worked in
+    std::shared_ptr<PaneKeys> keys_;  // the window-wide keys act on the pane of the window last worked in
 };
 
 }  // namespace sorvanta

@@ -1,6 +1,7 @@
 #include "platform/WebEnginePlugin.h"
 
 #include "platform/BrowserPane.h"
+#include "platform/PaneKeys.h"
 
 #include <QOpenGLContext>
 #include <QQuickWindow>
@@ -23,7 +24,12 @@ WebView* WebEnginePlugin::createBrowser(UserDialogs& dialogs, QWidget* parent)
         profile = std::make_shared<QWebEngineProfile>(QStringLiteral("Sorvanta"));
         profile_ = profile;
     }
-    return new BrowserPane(dialogs, std::move(profile), parent);
+    std::shared_ptr<PaneKeys> keys = keys_.lock();
+    if (!keys) {
+        keys = std::make_shared<PaneKeys>();
+        keys_ = keys;
+    }
+    return new BrowserPane(dialogs, std::move(profile), std::move(keys), parent);
 }
 
 }  // namespace sorvanta

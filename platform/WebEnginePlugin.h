@@ -10,6 +10,8 @@ class QWebEngineProfile;
 
 namespace sorvanta {
 
+class PaneKeys;
+
 // The plugin that carries the browser on Qt WebEngine. Every browser it makes
 // shares one profile: one cookie store and network stack however many panes show.
 class WebEnginePlugin : public QObject, public BrowserFactory {
@@ -21,6 +23,7 @@ public:
 
 private:
     std::weak_ptr<QWebEngineProfile> profile_;
+    std::weak_ptr<PaneKeys> keys_;
 };
 
 }  // namespace sorvanta
