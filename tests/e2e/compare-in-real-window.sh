@@ -131,11 +131,10 @@ title=$(xdotool getwindowname "$window")
 grep -q '^compare_tabs=1,2,3' "$work/app/Tamrin.ini" || fail "the choice was not kept"
 
 step "at most one page process a pane"
+# Page processes are forked by the browser's zygote processes, the program's children.
 renderers=0
-for child in $(pgrep -f 'QtWebEngineProcess.*--type=renderer' || true); do
-    ancestor=$child
-    while [[ $ancestor -gt 1 && $ancestor -ne $program_pid ]]; do ancestor=$(ps -o ppid= -p "$ancestor" | tr -d ' '); done
-    [[ $ancestor -eq $program_pid ]] && renderers=$((renderers + 1))
+for zygote in $(pgrep -P "$program_pid" -f -- '--type=zygote' || true); do
+    renderers=$((renderers + $(pgrep -P "$zygote" | wc -l)))
 done
 [[ $renderers -ge 1 && $renderers -le 3 ]] || fail "$renderers page processes for three panes"
 echo "PASS"
