@@ -73,7 +73,7 @@ pss_mib() {
 renderers() {
     local count=0 zygote
     for zygote in $(pgrep -P "$program_pid" -f -- '--type=zygote' || true); do
-        count=$((count + $(pgrep -P "$zygote" | wc -l)))
+        count=$((count + $({ pgrep -P "$zygote" || true; } | wc -l)))
     done
     echo "$count"
 }

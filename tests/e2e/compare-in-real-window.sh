@@ -134,7 +134,7 @@ step "at most one page process a pane"
 # Page processes are forked by the browser's zygote processes, the program's children.
 renderers=0
 for zygote in $(pgrep -P "$program_pid" -f -- '--type=zygote' || true); do
-    renderers=$((renderers + $(pgrep -P "$zygote" | wc -l)))
+    renderers=$((renderers + $({ pgrep -P "$zygote" || true; } | wc -l)))
 done
 [[ $renderers -ge 1 && $renderers -le 3 ]] || fail "$renderers page processes for three panes"
 echo "PASS"
