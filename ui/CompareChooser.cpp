@@ -27,6 +27,7 @@ CompareChooser::CompareChooser(const QStringList& captions, CompareChoice choice
         auto* item = new QListWidgetItem(caption, engines_);
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
     }
+    //: The chooser's confirm button: search the ticked engines side by side.
     buttons_->button(QDialogButtonBox::Ok)->setText(tr("Compare"));
 
     auto* layout = new QVBoxLayout(this);

@@ -28,6 +28,7 @@ CompareRoom::CompareRoom(const Parts& parts, std::function<void(int tab)> search
       window_(window),
       boundary_(parts.dialogs, window),
       panes_(new ComparePanes(parts.mainBrowser, parts.makeBrowser)),
+      //: Tab bar menu item: search several engines side by side.
       CompareTabs1(parts.tabBarMenu.addAction(tr("Compare\u2026")))
 {
     CompareTabs1->setObjectName(QStringLiteral("CompareTabs1"));
