@@ -8,8 +8,8 @@
 #            (Enter) to the last of the four panes painted;
 # then the memory of all the program's processes (the program and every
 # QtWebEngineProcess under it; the sum of Pss of /proc/<pid>/smaps_rollup)
-# with the one pane after the single searches and with the four panes, and the
-# number of page processes. Each round starts the program afresh;
+# with one pane showing one page (before the single searches) and with the
+# four panes, and the number of page processes of each. Each round starts the program afresh;
 # prints each round and the medians.
 #
 # usage: bench/compare-in-real-window.sh <built Tamrin> <request recorder> [rounds]
@@ -88,7 +88,7 @@ type_keywords() {
 }
 
 round() {
-    local n=$1 start end single compare one four procs chooser= engine
+    local n=$1 start end single compare one onepages four procs chooser= engine
     printf '%s\r\n' '[Tamrin SETTINGS]' '#_tabs=4' 'tabs_bottom=0' \
         'tab_name_1=A' "tab_address_1=http://127.0.0.1:$port/a.html?q=TEST" \
         'tab_name_2=B' "tab_address_2=http://127.0.0.1:$port/b.html?q=TEST" \
@@ -103,6 +103,9 @@ round() {
     type_keywords "warm$n"
     xdotool key Return
     wait_for 60 painted a "warm$n" || fail "the first page did not paint"
+    sleep 2
+    one=$(pss_mib)
+    onepages=$(renderers)
 
     type_keywords "single$n"
     start=$(now_ms)
@@ -112,8 +115,6 @@ round() {
     done
     end=$(now_ms)
     single=$((end - start))
-    sleep 2
-    one=$(pss_mib)
 
     type_keywords "compare$n"
     xdotool key ctrl+shift+Return
@@ -136,11 +137,11 @@ round() {
     echo "$compare" >> "$work/compare"
     echo "$one" >> "$work/one"
     echo "$four" >> "$work/four"
-    printf '%6d %10d %11d %9d %10d %7s %10d\n' "$n" "$single" "$compare" "$one" "$four" \
-        "$(awk -v f="$four" -v o="$one" 'BEGIN { printf "%.2f", f / o }')" "$procs"
+    printf '%6d %10d %11d %9d %10d %7s %8d %8d\n' "$n" "$single" "$compare" "$one" "$four" \
+        "$(awk -v f="$four" -v o="$one" 'BEGIN { printf "%.2f", f / o }')" "$onepages" "$procs"
 }
 
-printf '%6s %10s %11s %9s %10s %7s %10s\n' round single_ms compare_ms pss1_MiB pss4_MiB ratio pages
+printf '%6s %10s %11s %9s %10s %7s %8s %8s\n' round single_ms compare_ms pss1_MiB pss4_MiB ratio pages1 pages4
 for ((n = 1; n <= rounds; n++)); do round "$n"; done
 s=$(median < "$work/single"); c=$(median < "$work/compare"); o=$(median < "$work/one"); f=$(median < "$work/four")
 printf '%6s %10s %11s %9s %10s %7s\n' median "$s" "$c" "$o" "$f" "$(awk -v f="$f" -v o="$o" 'BEGIN { printf "%.2f", f / o }')"
