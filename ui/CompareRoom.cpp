@@ -27,10 +27,13 @@ CompareRoom::CompareRoom(const Parts& parts, std::function<void(int tab)> search
       searchWithTab_(std::move(searchWithTab)),
       window_(window),
       boundary_(parts.dialogs, window),
-      panes_(new ComparePanes(parts.mainBrowser, parts.makeBrowser)),
-      //: Tab bar menu item: search several engines side by side.
-      CompareTabs1(parts.tabBarMenu.addAction(tr("Compare\u2026")))
+      panes_(parts.panes),
+      CompareTabs1(new QAction(&parts.tabBarMenu))
 {
+    parts.tabBarMenu.addSeparator();
+    //: Tab bar menu item: search several engines side by side.
+    CompareTabs1->setText(tr("Compare\u2026"));
+    parts.tabBarMenu.addAction(CompareTabs1);
     CompareTabs1->setObjectName(QStringLiteral("CompareTabs1"));
     CompareTabs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return));
     CompareTabs1->setShortcutVisibleInContextMenu(true);
@@ -42,7 +45,7 @@ CompareRoom::CompareRoom(const Parts& parts, std::function<void(int tab)> search
         boundary_.connect(keys, &QShortcut::activated, this, &CompareRoom::offerChoice);
     }
     boundary_.connect(CompareTabs1, &QAction::triggered, this, &CompareRoom::offerChoice);
-    connect(panes_, &ComparePanes::openLinkExternally, this,
+    connect(&panes_, &ComparePanes::openLinkExternally, this,
             [this](const QString& address) { boundary_.run([&] { shell_.openWebAddress(address); }); });
 }
 
@@ -80,7 +83,7 @@ void CompareRoom::compare(const QList<int>& positions)
     QList<PaneEngine> others;
     for (const int position : positions.mid(1))
         others.append({entries.value(position).caption, BuildSearchAddress(entries.value(position).address, keywords)});
-    panes_->open(entries.value(state_.CurrentTab).caption, others);
+    panes_.open(entries.value(state_.CurrentTab).caption, others);
 }
 
 }  // namespace sorvanta

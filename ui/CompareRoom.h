@@ -28,8 +28,7 @@ class CompareRoom : public QObject {
     Q_OBJECT
 public:
     struct Parts {
-        WebView& mainBrowser;
-        BrowserMaker makeBrowser;
+        ComparePanes& panes;
         QMenu& tabBarMenu;
         QLineEdit& keywordField;
         TabList& tabs;
@@ -40,8 +39,6 @@ public:
     };
     // searchWithTab: the window's search with the tab at a position selected.
     CompareRoom(const Parts& parts, std::function<void(int tab)> searchWithTab, QWidget& window);
-
-    ComparePanes& panes() { return *panes_; }
 
 private:
     void offerChoice();
@@ -56,7 +53,7 @@ private:
     std::function<void(int)> searchWithTab_;
     QWidget& window_;
     ErrorBoundary boundary_;
-    ComparePanes* panes_;
+    ComparePanes& panes_;
     QAction* CompareTabs1;
     QPointer<CompareChooser> chooser_;
 };

@@ -90,13 +90,15 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
     Form_AddTab = new TForm_AddTab(*this, *services_.dialogs, *services_.shell, TForm_AddTab::Purpose::Add, this);
     engineActions_ = new EngineListActions(*this, *this, *TabBar_Menu, *WebBrowser1, *Form_AddTab,
                                            *services_.dialogs, *services_.shell);
+    new CompareRoom({*Panes, *TabBar_Menu, *LE_KeywordsSearch, *this, state_, services_.executablePath, *services_.dialogs,
+                     *services_.shell}, [this](int tab) { searchWithTab(tab); }, *this);
 }
 
 void TForm1::adoptBrowser()
 {
     // Taken in first, so the browser leads the keyboard order.
     WebBrowser1 = services_.webView;
-    WebBrowser1->setParent(this);
+    Panes = new ComparePanes(*WebBrowser1, services_.newBrowser, this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setAccessibleName(QStringLiteral("Web page"));
     boundary_.connect(WebBrowser1, &WebView::searchRequested, this, &TForm1::searchFor);
@@ -238,10 +240,7 @@ void TForm1::arrangeRegions()
     auto* body = new QHBoxLayout;
     body->setSpacing(0);
     body->addWidget(Panel2);
-    auto* compare = new CompareRoom({*WebBrowser1, services_.newBrowser, *TabBar_Menu, *LE_KeywordsSearch, *this, state_,
-                                     services_.executablePath, *services_.dialogs, *services_.shell},
-                                    [this](int tab) { searchWithTab(tab); }, *this);
-    body->addWidget(&compare->panes(), 1);
+    body->addWidget(Panes, 1);
     regions_->addLayout(body, 1);
     setCentralWidget(client);
 }

@@ -147,6 +147,17 @@ private slots:
         QVERIFY(f.dialogs.errors.isEmpty());
     }
 
+    void compareStandsLastOnTheTabBarMenu()
+    {
+        CompareFixture f;
+        // Below the items that were there before it, so their places do not move.
+        const QList<QAction*> items = f.find<QMenu>("TabBar_Menu")->actions();
+        QCOMPARE(items.last()->objectName(), QStringLiteral("CompareTabs1"));
+        QCOMPARE(items.last()->text(), QStringLiteral("Compare\u2026"));
+        QVERIFY(items.at(items.size() - 2)->isSeparator());
+        QCOMPARE(items.first()->objectName(), QStringLiteral("AddTab1"));
+    }
+
     void chooserStartsFromWhatIsRemembered_data()
     {
         QTest::addColumn<QByteArray>("remembered");
