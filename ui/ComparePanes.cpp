@@ -76,16 +76,6 @@ void ComparePanes::closePane(ComparePane* pane)
     showChrome();
 }
 
-QStringList ComparePanes::engines() const
-{
-    if (others_.isEmpty())
-        return {};
-    QStringList captions{main_->engine()};
-    for (const ComparePane* pane : others_)
-        captions.append(pane->engine());
-    return captions;
-}
-
 Qt::Orientation ComparePanes::orientation() const
 {
     return splitter_->orientation();

@@ -37,7 +37,6 @@ public:
     void closeOthers();
 
     int paneCount() const { return static_cast<int>(others_.size()) + 1; }
-    QStringList engines() const;  // in pane order, empty in the normal view
     Qt::Orientation orientation() const;
     void turn();
 

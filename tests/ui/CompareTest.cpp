@@ -283,7 +283,6 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(f.paneRequests(), QList<QStringList>{});
         QCOMPARE(f.splitter()->count(), 1);
-        QCOMPARE(f.panes()->engines(), QStringList{});
         // The main browser stays, with its page.
         QCOMPARE(f.browser->requests.size(), 1);
     }
