@@ -42,6 +42,7 @@ bench: build
 	@$(BUILD)/bench/bench_suggestions
 	@bench/startup-in-real-window.sh $(BUILD)/Tamrin $(BUILD)/bench/bench_bare_webview_window 10
 	@bench/hand-off-in-real-window.sh $(BUILD)/Tamrin $(BUILD)/tests/e2e/e2e_request_recorder 5
+	@bench/compare-in-real-window.sh $(BUILD)/Tamrin $(BUILD)/tests/e2e/e2e_request_recorder 5
 
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DSORVANTA_BUILD_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -60,6 +60,7 @@ int main(int argc, char* argv[])
 
     sorvanta::MainWindowServices services;
     services.webView = new sorvanta::DeferredWebView(dialogs, sorvanta::browserPluginFiles());
+    services.newBrowser = [&dialogs] { return new sorvanta::DeferredWebView(dialogs, sorvanta::browserPluginFiles()); };
     services.dialogs = &dialogs;
     services.shell = &shell;
     services.globalShortcuts = globalShortcuts.get();

@@ -1,5 +1,6 @@
 #include "core/Settings.h"
 
+#include "core/CompareChoice.h"
 #include "core/IniFile.h"
 #include "core/LosslessText.h"
 #include "core/SearchState.h"
@@ -16,6 +17,7 @@ constexpr QByteArrayView kSection("Tamrin SETTINGS");
 constexpr QByteArrayView kTabCountKey("#_tabs");
 constexpr QByteArrayView kTabsBottomKey("tabs_bottom");
 constexpr QByteArrayView kHistoryPausedKey("history_paused");
+constexpr QByteArrayView kCompareTabsKey("compare_tabs");
 constexpr QByteArrayView kShortcutShowKey("shortcut_show");
 constexpr QByteArrayView kShortcutSelectionKey("shortcut_selection");
 constexpr QByteArrayView kLanguageKey("language");
@@ -146,6 +148,18 @@ void saveHistoryPaused(const QString& path, bool paused)
 QString loadLanguage(const QString& path)
 {
     return QString::fromUtf8(IniFile::load(path).readString(kSection, kLanguageKey)).trimmed();
+}
+
+QList<int> loadCompareTabs(const QString& path)
+{
+    return parseCompareTabs(IniFile::load(path).readString(kSection, kCompareTabsKey));
+}
+
+void saveCompareTabs(const QString& path, const QList<int>& positions)
+{
+    IniFile ini = IniFile::loadForUpdate(path);
+    ini.write(kSection, kCompareTabsKey, formatCompareTabs(positions));
+    ini.save(path);
 }
 
 ShortcutKeys loadShortcutKeys(const QString& path)

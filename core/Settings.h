@@ -64,6 +64,13 @@ void saveHistoryPaused(const QString& path, bool paused);
 // the desktop's, as "de" or "pt_BR"; empty when absent. The program never writes it.
 QString loadLanguage(const QString& path);
 
+// "compare_tabs" in the same section: the tabs of the last compare, as
+// positions counted from 0 (see parseCompareTabs); none when absent.
+QList<int> loadCompareTabs(const QString& path);
+
+// Writes "compare_tabs" at once, keeping every other line. Throws AppError like saveSettings.
+void saveCompareTabs(const QString& path, const QList<int>& positions);
+
 // The global shortcuts as portable key-sequence text ("Ctrl+Alt+Space"); empty for none.
 struct ShortcutKeys {
     QString show = QStringLiteral("Ctrl+Alt+Space");

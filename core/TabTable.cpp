@@ -98,4 +98,12 @@ TabEntry TabTable::entry(int index) const
     return {caption(index), address(index), keywords_.value(index), forms_.value(index)};
 }
 
+QList<TabEntry> TabTable::entries() const
+{
+    QList<TabEntry> all;
+    for (int index = 0; index < TabCount(); ++index)
+        all.append(entry(index));
+    return all;
+}
+
 }  // namespace sorvanta

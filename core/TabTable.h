@@ -38,6 +38,7 @@ public:
     QString caption(int index) const;
     QString address(int index) const;  // empty outside the table
     TabEntry entry(int index) const;
+    QList<TabEntry> entries() const;  // in bar order
     // Every tab's keyword in bar order, empty for a tab without one.
     const QStringList& keywords() const { return keywords_; }
 

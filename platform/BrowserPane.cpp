@@ -10,12 +10,14 @@
 #include "platform/PageGuard.h"
 #include "platform/PageSearchEngineProbe.h"
 #include "platform/PageStoppedNotice.h"
+#include "platform/PaneKeys.h"
 #include "platform/PopupNotice.h"
 #include "platform/PopupWindow.h"
 #include "platform/SiteQuestions.h"
 #include "platform/StatusBubble.h"
 #include "platform/UserDialogs.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QMenu>
@@ -33,6 +35,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <utility>
 
 namespace sorvanta {
 
@@ -46,12 +49,13 @@ PageStopCause stopCause(QWebEnginePage::RenderProcessTerminationStatus status)
 }
 }
 
-BrowserPane::BrowserPane(UserDialogs& dialogs, QWidget* parent)
+BrowserPane::BrowserPane(UserDialogs& dialogs, std::shared_ptr<QWebEngineProfile> profile,
+                         std::shared_ptr<PaneKeys> keys, QWidget* parent)
     : WebView(parent),
       dialogs_(dialogs),
       certificates_(std::make_unique<SiteQuestions>(dialogs, *this)),
       permissions_(std::make_unique<SiteQuestions>(dialogs, *this)),
-      profile_(new QWebEngineProfile(QStringLiteral("Sorvanta"), this)),
+      profile_(std::move(profile)),
       view_(new QWebEngineView(this)),
       page_(newPage(view_)),
       searchEngines_(new PageSearchEngineProbe(*page_)),
@@ -61,7 +65,8 @@ BrowserPane::BrowserPane(UserDialogs& dialogs, QWidget* parent)
       notice_(new DownloadNotice(this)),
       popupNotice_(new PopupNotice(this)),
       stopped_(new PageStoppedNotice(this)),
-      guard_(new PageGuard(dialogs, *popupNotice_, *this))
+      guard_(new PageGuard(dialogs, *popupNotice_, *this)),
+      keys_(std::move(keys))
 {
     clock_.start();
     // Session cookies too, as consent banners often store their answer in one.
@@ -90,7 +95,8 @@ BrowserPane::BrowserPane(UserDialogs& dialogs, QWidget* parent)
     loadLine_->setFixedHeight(LoadLineHeight);
     loadLine_->hide();
     guard_->watch(*view_);
-    new DownloadHandler(*profile_, *bubble_, *notice_, *guard_, dialogs, *this);
+    new DownloadHandler(*profile_, [this](const QWebEnginePage* page) { return owns(page); }, *bubble_, *notice_,
+                        *guard_, dialogs, *this);
 
     connect(page_, &QWebEnginePage::loadStarted, this, [this] {
         loading_ = true;
@@ -134,6 +140,7 @@ BrowserPane::BrowserPane(UserDialogs& dialogs, QWidget* parent)
 
 BrowserPane::~BrowserPane()
 {
+    keys_->leave(*this);
     // Every page must go before the profile it renders with.
     delete fullScreen_;
     qDeleteAll(findChildren<PopupWindow*>(Qt::FindDirectChildrenOnly));
@@ -150,9 +157,18 @@ void BrowserPane::fetchDescription(const QUrl& address, DescriptionHandler done)
     searchEngines_->fetch(address, std::move(done));
 }
 
+bool BrowserPane::owns(const QWebEnginePage* page) const
+{
+    // The page's view, or the popup window around it, sits in this pane.
+    for (const QObject* holder = page ? QWebEngineView::forPage(page) : nullptr; holder; holder = holder->parent())
+        if (holder == this)
+            return true;
+    return false;
+}
+
 BrowserPage* BrowserPane::newPage(QObject* parent)
 {
-    auto* page = new BrowserPage(profile_, *certificates_, *permissions_, parent);
+    auto* page = new BrowserPage(profile_.get(), *certificates_, *permissions_, parent);
     connect(page, &QWebEnginePage::newWindowRequested, this,
             [this, page](QWebEngineNewWindowRequest& request) { openNewWindow(*page, request); });
     return page;
@@ -237,10 +253,12 @@ void BrowserPane::find(const QString& text, bool backward)
 void BrowserPane::addShortcuts()
 {
     // Anywhere in the window, as a desktop browser takes them.
-    const auto add = [this](const QKeySequence& keys, auto handler) {
+    QList<QShortcut*> shortcuts;
+    const auto add = [this, &shortcuts](const QKeySequence& keys, auto handler) {
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, handler);
+        shortcuts.append(shortcut);
     };
     add(QKeySequence::Find, [this] { findBar_->open(); });
     add(QKeySequence(Qt::Key_F3), [this] { findBar_->findNext(false); });
@@ -250,6 +268,19 @@ void BrowserPane::addShortcuts()
         add(in, [this] { zoom(1); });
     add(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { zoom(-1); });
     add(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { zoom(0); });
+    keys_->join(*this, shortcuts);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+}
+
+void BrowserPane::followFocus(QWidget* focused)
+{
+    // Focus outside every pane (the keyword field, say) leaves the keys where they were;
+    // a popup window of this pane counts as this pane.
+    for (const QObject* holder = focused; holder; holder = holder->parent())
+        if (holder == this) {
+            keys_->activate(*this);
+            return;
+        }
 }
 
 bool BrowserPane::eventFilter(QObject* watched, QEvent* event)

@@ -20,6 +20,7 @@ namespace sorvanta {
 
 class BrowserPage;
 class PageGuard;
+class PaneKeys;
 class PageStoppedNotice;
 class PopupNotice;
 class DownloadNotice;
@@ -32,13 +33,15 @@ class UserDialogs;
 
 // The browser itself: the page with what a desktop browser shows around it
 // (status bubble, load line, find bar, download notice) and handles for it
-// (new windows, full screen, downloads, zoom, the page menu). Its profile
-// keeps cookies and site data on disk, so logins and consent choices survive
-// a restart. Its engine starts with it.
+// (new windows, full screen, downloads, zoom, the page menu). Its profile,
+// shared by every pane of the program, keeps cookies and site data on disk,
+// so logins and consent choices survive a restart. Its engine starts with it.
 class BrowserPane : public WebView {
     Q_OBJECT
 public:
-    BrowserPane(UserDialogs& dialogs, QWidget* parent);
+    // keys: shared by the panes of the program, like the profile.
+    BrowserPane(UserDialogs& dialogs, std::shared_ptr<QWebEngineProfile> profile, std::shared_ptr<PaneKeys> keys,
+                QWidget* parent);
     ~BrowserPane() override;
 
     void Navigate(const QString& address) override;
@@ -65,13 +68,15 @@ private:
     void applySiteZoom();
     void find(const QString& text, bool backward);
     void addShortcuts();
+    void followFocus(QWidget* focused);
     void showStopped(QWebEnginePage::RenderProcessTerminationStatus status);
     void mend();
+    bool owns(const QWebEnginePage* page) const;
 
     UserDialogs& dialogs_;
     std::unique_ptr<SiteQuestions> certificates_;
     std::unique_ptr<SiteQuestions> permissions_;
-    QWebEngineProfile* profile_;
+    std::shared_ptr<QWebEngineProfile> profile_;  // freed with the last pane, after its pages
     QWebEngineView* view_;
     BrowserPage* page_;
     PageSearchEngineProbe* searchEngines_;
@@ -88,6 +93,7 @@ private:
     QString engineName_;
     QHash<QString, double> siteZoom_;  // by host, until the program ends
     bool loading_ = false;
+    std::shared_ptr<PaneKeys> keys_;  // the window-wide keys act on the pane of the window last worked in
 };
 
 }  // namespace sorvanta

@@ -13,6 +13,8 @@
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 
+#include <utility>
+
 namespace sorvanta {
 
 namespace {
@@ -42,9 +44,9 @@ QString percentOf(qint64 received, qint64 total)
 
 }  // namespace
 
-DownloadHandler::DownloadHandler(QWebEngineProfile& profile, StatusBubble& bubble, DownloadNotice& notice,
-                                 PageGuard& guard, UserDialogs& dialogs, QWidget& window)
-    : QObject(&profile), bubble_(bubble), notice_(notice), guard_(guard), dialogs_(dialogs), window_(window)
+DownloadHandler::DownloadHandler(QWebEngineProfile& profile, PageOwner ownsPage, StatusBubble& bubble,
+                                 DownloadNotice& notice, PageGuard& guard, UserDialogs& dialogs, QWidget& window)
+    : QObject(&window), ownsPage_(std::move(ownsPage)), bubble_(bubble), notice_(notice), guard_(guard), dialogs_(dialogs), window_(window)
 {
     connect(&profile, &QWebEngineProfile::downloadRequested, this, &DownloadHandler::start);
     connect(&notice_, &DownloadNotice::cancelRequested, this, [this] {
@@ -55,6 +57,9 @@ DownloadHandler::DownloadHandler(QWebEngineProfile& profile, StatusBubble& bubbl
 
 void DownloadHandler::start(QWebEngineDownloadRequest* download)
 {
+    // Pages start every download the program makes; another pane's is its own handler's.
+    if (!ownsPage_(download->page()))
+        return;
     if (!guard_.allowsDownload(*download)) {
         download->cancel();
         return;

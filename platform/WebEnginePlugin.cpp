@@ -1,10 +1,14 @@
 #include "platform/WebEnginePlugin.h"
 
 #include "platform/BrowserPane.h"
+#include "platform/PaneKeys.h"
 
 #include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QWebEngineProfile>
+
+#include <utility>
 
 namespace sorvanta {
 
@@ -15,7 +19,17 @@ WebView* WebEnginePlugin::createBrowser(UserDialogs& dialogs, QWidget* parent)
     const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
     if (shared == nullptr || !shared->isValid())
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    return new BrowserPane(dialogs, parent);
+    std::shared_ptr<QWebEngineProfile> profile = profile_.lock();
+    if (!profile) {
+        profile = std::make_shared<QWebEngineProfile>(QStringLiteral("Sorvanta"));
+        profile_ = profile;
+    }
+    std::shared_ptr<PaneKeys> keys = keys_.lock();
+    if (!keys) {
+        keys = std::make_shared<PaneKeys>();
+        keys_ = keys;
+    }
+    return new BrowserPane(dialogs, std::move(profile), std::move(keys), parent);
 }
 
 }  // namespace sorvanta

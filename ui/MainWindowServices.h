@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/MonthlyFiles.h"
+#include "ui/ComparePanes.h"
 
 #include <QString>
 
@@ -18,6 +19,7 @@ struct MainWindowServices {
     UserDialogs* dialogs = nullptr;    // outlives the window
     DesktopShell* shell = nullptr;     // outlives the window
     GlobalShortcuts* globalShortcuts = nullptr;  // outlives the window
+    BrowserMaker newBrowser;           // the browsers of a compare's other panes
     QString executablePath;            // files go beside it while its directory can be written
     QString userDataDir;               // where they go otherwise
     DateSource today = systemDate();   // month of the log and statistics files

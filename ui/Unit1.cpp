@@ -13,6 +13,7 @@
 #include "ui/AppIcon.h"
 #include "ui/BrowserKeys.h"
 #include "ui/ClickableLabel.h"
+#include "ui/CompareRoom.h"
 #include "ui/EngineHint.h"
 #include "ui/EngineListActions.h"
 #include "ui/FlatMenu.h"
@@ -89,13 +90,15 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
     Form_AddTab = new TForm_AddTab(*this, *services_.dialogs, *services_.shell, TForm_AddTab::Purpose::Add, this);
     engineActions_ = new EngineListActions(*this, *this, *TabBar_Menu, *WebBrowser1, *Form_AddTab,
                                            *services_.dialogs, *services_.shell);
+    new CompareRoom({*Panes, *TabBar_Menu, *LE_KeywordsSearch, *this, state_, services_.executablePath, *services_.dialogs,
+                     *services_.shell}, [this](int tab) { searchWithTab(tab); }, *this);
 }
 
 void TForm1::adoptBrowser()
 {
     // Taken in first, so the browser leads the keyboard order.
     WebBrowser1 = services_.webView;
-    WebBrowser1->setParent(this);
+    Panes = new ComparePanes(*WebBrowser1, services_.newBrowser, this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setAccessibleName(tr("Web page"));
     boundary_.connect(WebBrowser1, &WebView::searchRequested, this, &TForm1::searchFor);
@@ -131,7 +134,6 @@ void TForm1::buildToolBar()
     ToolButton12 = ToolBar1->addButton(QStringLiteral("ToolButton12"), QStringLiteral(":/toolbar/globe.svg"),
                                       //: Opens the maker's web site; "Orvel CORP." is the maker's name.
                                       tr("Orvel CORP. - ONLINE"));
-
 
     // Back and Forward wait for the first searches.
     ToolButton1->setEnabled(false);
@@ -250,7 +252,7 @@ void TForm1::arrangeRegions()
     auto* body = new QHBoxLayout;
     body->setSpacing(0);
     body->addWidget(Panel2);
-    body->addWidget(WebBrowser1, 1);
+    body->addWidget(Panes, 1);
     regions_->addLayout(body, 1);
     setCentralWidget(client);
 }
@@ -317,10 +319,7 @@ bool TForm1::appendTab(const TabEntry& tab)
 
 QList<TabEntry> TForm1::tabEntries() const
 {
-    QList<TabEntry> entries;
-    for (int i = 0; i < tabs_.TabCount(); ++i)
-        entries.append(tabs_.entry(i));
-    return entries;
+    return tabs_.entries();
 }
 
 void TForm1::changeTab(int index, const TabEntry& tab)

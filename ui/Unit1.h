@@ -32,6 +32,7 @@ class QVBoxLayout;
 namespace sorvanta {
 
 class ClickableLabel;
+class ComparePanes;
 class EngineListActions;
 class FlatToolBar;
 class KeywordHistoryPanel;
@@ -164,6 +165,7 @@ private:
     StatisticsMonth currentMonth_;
 
     WebView* WebBrowser1 = nullptr;
+    ComparePanes* Panes = nullptr;  // the browser area: WebBrowser1 alone, or beside a compare's other engines
 
     TForm_AddTab* Form_AddTab = nullptr;
     EngineListActions* engineActions_ = nullptr;

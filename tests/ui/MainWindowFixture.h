@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QStringList>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -29,6 +30,7 @@ struct MainWindowFixture {
     RecordingShell shell;
     RecordingShortcuts shortcuts;
     RecordingWebView* browser = nullptr;  // owned by the window
+    QList<QPointer<RecordingWebView>> paneBrowsers;  // a compare's other panes, as the window asked for them
     std::unique_ptr<sorvanta::TForm1> window;
     QString userDataDir;  // where the files go when the executable's directory cannot be written
 
@@ -87,6 +89,11 @@ struct MainWindowFixture {
         browser = new RecordingWebView;
         sorvanta::MainWindowServices services;
         services.webView = browser;
+        services.newBrowser = [this] {
+            auto* pane = new RecordingWebView;
+            paneBrowsers.append(pane);
+            return pane;
+        };
         services.dialogs = &dialogs;
         services.shell = &shell;
         services.globalShortcuts = &shortcuts;
