@@ -238,7 +238,7 @@ private slots:
     {
         CompareFixture f(QStringLiteral("red apple"), QByteArray("tab_post_3=q=TEST&lang=en"));
         f.compare({0, 2});
-        QCOMPARE(f.paneRequests(), QList<QStringList>{{"post http://127.0.0.1/c?q=TEST q=red+apple&lang=en"}});
+        QCOMPARE(f.paneRequests(), QList<QStringList>{{"post http://127.0.0.1/c?q=red+apple q=red+apple&lang=en"}});
     }
 
     void buttonsAndCountersFollowTheMainPaneOnly()
