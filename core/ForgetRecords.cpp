@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSet>
 
 #include <utility>
@@ -43,6 +44,11 @@ QByteArray readIfThere(const QString& path)
 }
 
 }  // namespace
+
+QByteArray newForgetId(const QString& machine)
+{
+    return machine.toLatin1() + ':' + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+}
 
 QByteArray forgetRecordLine(const ForgetRecord& record)
 {

@@ -18,6 +18,9 @@ struct ForgetRecord {
     bool operator==(const ForgetRecord&) const = default;
 };
 
+// An id for a forget made on `machine` that no other forget shares.
+QByteArray newForgetId(const QString& machine);
+
 // "id|month|keyword" and CR LF: the keyword last, as it may hold a "|".
 QByteArray forgetRecordLine(const ForgetRecord& record);
 // The records of a file's whole lines; a line still on its way or of another

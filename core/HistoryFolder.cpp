@@ -65,15 +65,24 @@ QList<StatisticsMonth> HistoryFolder::months() const
 {
     QList<StatisticsMonth> months;
     for (const QString& folder : machineFolders()) {
-        const QStringList names = QDir(folder).entryList({kLogPrefix + u'*' + kTextSuffix}, QDir::Files | QDir::CaseSensitive);
-        for (const QString& name : names) {
-            const QStringView stamp = QStringView(name).sliced(kLogPrefix.size()).chopped(kTextSuffix.size());
-            const std::optional<StatisticsMonth> month = parseMonthStamp(stamp);
-            if (month && !months.contains(*month))
-                months.append(*month);
+        for (const StatisticsMonth month : logMonths(folder)) {
+            if (!months.contains(month))
+                months.append(month);
         }
     }
     std::sort(months.begin(), months.end(), std::greater<>());
+    return months;
+}
+
+QList<StatisticsMonth> logMonths(const QString& dir)
+{
+    QList<StatisticsMonth> months;
+    const QStringList names = QDir(dir).entryList({kLogPrefix + u'*' + kTextSuffix}, QDir::Files | QDir::CaseSensitive);
+    for (const QString& name : names) {
+        const QStringView stamp = QStringView(name).sliced(kLogPrefix.size()).chopped(kTextSuffix.size());
+        if (const std::optional<StatisticsMonth> month = parseMonthStamp(stamp))
+            months.append(*month);
+    }
     return months;
 }
 

@@ -39,6 +39,9 @@ private:
     QString machine_;
 };
 
+// The months of the logs in `dir`, in no particular order.
+QList<StatisticsMonth> logMonths(const QString& dir);
+
 // The log's bytes up to its last line whose end has arrived: a sync tool may
 // hand over a file whose last line is still on its way. A final CR counts as
 // not arrived yet, as its LF may follow.

@@ -4,12 +4,18 @@
 #include "core/ForgetRecords.h"
 #include "core/KeywordForget.h"
 #include "core/KeywordTally.h"
+#include "core/MachineName.h"
+#include "core/SearchState.h"
+#include "core/Settings.h"
 #include "core/MonthlyFiles.h"
 #include "core/StatisticsFile.h"
 #include "core/TextLines.h"
 #include "core/WholeFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QSysInfo>
 
 #include <utility>
 
@@ -42,9 +48,11 @@ void KeywordHistory::rebuildStatistics(const QString& monthStamp, const ListOrde
 {
     // Without a history folder the log counts whole, its last line too.
     const QStringList logs = monthLogs(monthStamp);
+    const StatisticsFile file(statistics(monthStamp));
+    if (logs.isEmpty() && !file.exists())
+        return;  // a month without searches has no statistics file
     const QByteArray text = folder_ ? mergedLines(logs) : (logs.isEmpty() ? QByteArray() : readWholeFile(logs.front()));
     const QByteArray contents = statisticsFileContents(tallyLog(text, order));
-    const StatisticsFile file(statistics(monthStamp));
     if (!file.exists() || file.readAll() != contents)
         file.write(contents);
 }
@@ -52,10 +60,12 @@ void KeywordHistory::rebuildStatistics(const QString& monthStamp, const ListOrde
 qsizetype KeywordHistory::forget(const QString& monthStamp, const QString& keyword, const QByteArray& id,
                                  const ListOrder& order) const
 {
+    if (!folder_)
+        return forgetKeywordInMonth(ownLog(monthStamp), statistics(monthStamp), keyword, order);
+    // This machine may have no log of the month; the others still forget.
     const QString log = ownLog(monthStamp);
     const qsizetype removed = QFile::exists(log) ? forgetKeyword(log, keyword) : 0;
-    if (folder_)
-        ForgetRecords(*folder_).recordOwnForget(monthStamp, keyword, id);
+    ForgetRecords(*folder_).recordOwnForget(monthStamp, keyword, id);
     rebuildStatistics(monthStamp, order);
     return removed;
 }
@@ -65,14 +75,49 @@ void KeywordHistory::catchUp(const ListOrder& order, StatisticsMonth current) co
     if (!folder_)
         return;
     ForgetRecords(*folder_).applyPending();
+    rebuildAll(order, current);
+}
+
+void KeywordHistory::rebuildAll(const ListOrder& order, StatisticsMonth current) const
+{
     // A month whose every log went away keeps no counts either.
     QList<StatisticsMonth> months = availableMonths(dataDir_, current);
-    for (const StatisticsMonth& month : folder_->months()) {
+    for (const StatisticsMonth& month : folder_ ? folder_->months() : logMonths(dataDir_)) {
         if (!months.contains(month))
             months.append(month);
     }
     for (const StatisticsMonth& month : months)
         rebuildStatistics(month.stamp(), order);
+}
+
+KeywordHistory keywordHistoryOf(const SearchState& state)
+{
+    if (state.HistoryFolder.isEmpty())
+        return KeywordHistory(state.DataDir, std::nullopt);
+    return KeywordHistory(state.DataDir, HistoryFolder(state.HistoryFolder, state.MachineName));
+}
+
+QString machineNameIn(const QString& settingsPath)
+{
+    const QString kept = loadHistorySettings(settingsPath).machineName;
+    if (isMachineName(kept))
+        return kept;
+    const QString made = makeMachineName(QSysInfo::machineHostName(), QRandomGenerator::system()->generate());
+    saveMachineName(settingsPath, made);
+    return made;
+}
+
+void openHistoryFolder(SearchState& state, const QString& settingsPath)
+{
+    const HistorySettings settings = loadHistorySettings(settingsPath);
+    state.HistoryFolder = settings.folder;
+    state.MachineName = settings.machineName;
+    if (settings.folder.isEmpty())
+        return;
+    state.MachineName = machineNameIn(settingsPath);
+    const QString own = HistoryFolder(state.HistoryFolder, state.MachineName).ownFolder();
+    if (!QDir().mkpath(own))
+        throw AppError(fileErrorMessage(QStringLiteral("Cannot create"), own, QStringLiteral("the folder cannot be made")));
 }
 
 QByteArray mergedLines(const QStringList& logs)

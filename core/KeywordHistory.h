@@ -12,6 +12,8 @@
 
 namespace sorvanta {
 
+struct SearchState;
+
 // Where the searches of each month are kept: this machine's logs in the data
 // directory, or, with a history folder set, the logs of every machine in it.
 // The statistics files stay in the data directory either way.
@@ -44,10 +46,26 @@ public:
     // merged history.
     void catchUp(const ListOrder& order, StatisticsMonth current) const;
 
+    // Writes anew the statistics of every month with a log or a statistics
+    // file (and of `current`): after the history folder was set or unset.
+    void rebuildAll(const ListOrder& order, StatisticsMonth current) const;
+
 private:
     QString dataDir_;
     std::optional<HistoryFolder> folder_;
 };
+
+// The history of the run's data directory, history folder and machine.
+KeywordHistory keywordHistoryOf(const SearchState& state);
+
+// This machine's name from the settings, made and kept there the first time.
+// Throws AppError like saveSettings.
+QString machineNameIn(const QString& settingsPath);
+
+// Reads the history folder from the settings into the state, making this
+// machine's name the first time one is needed, and this machine's folder.
+// Throws AppError naming the settings or the folder and the reason.
+void openHistoryFolder(SearchState& state, const QString& settingsPath);
 
 // The text of every whole line of the logs, each ending in LF: the merged
 // month that the statistics count.

@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 #include "core/ByteDigest.h"
+#include "core/ForgetRecords.h"
 #include "core/TextLines.h"
 #include "core/WholeFile.h"
 
@@ -50,6 +51,15 @@ KeywordRecorder::KeywordRecorder(const HistoryFolder& history, const QString& mo
 {
 }
 
+KeywordRecorder::KeywordRecorder(const KeywordHistory& history, const QString& monthStamp, const ListOrder& order)
+    : KeywordRecorder(history.ownLog(monthStamp), history.statistics(monthStamp), order)
+{
+    if (history.folder()) {
+        history_ = history.folder();
+        monthStamp_ = monthStamp;
+    }
+}
+
 void KeywordRecorder::record(const QString& keyword)
 {
     logSearch(keyword);
@@ -63,6 +73,9 @@ void KeywordRecorder::logSearch(const QString& keyword)
 
 void KeywordRecorder::updateStatistics()
 {
+    // Forgets other machines made since reach this machine's log first.
+    if (history_)
+        ForgetRecords(*history_).applyPending();
     const QStringList paths = logPaths();
     readLogs(paths);
     catchUp(paths);

@@ -2,6 +2,7 @@
 
 #include "core/FileStamp.h"
 #include "core/HistoryFolder.h"
+#include "core/KeywordHistory.h"
 #include "core/KeywordLog.h"
 #include "core/ListOrder.h"
 #include "core/MonthTally.h"
@@ -29,6 +30,8 @@ public:
     // machine's log of the month.
     KeywordRecorder(const HistoryFolder& history, const QString& monthStamp, const QString& mostSearchedFile,
                     const ListOrder& order);
+    // The month of `history`, with or without a history folder.
+    KeywordRecorder(const KeywordHistory& history, const QString& monthStamp, const ListOrder& order);
 
     // Throws AppError at the first failing file step.
     void record(const QString& keyword);
@@ -36,6 +39,8 @@ public:
     // the log's append, then the tally and the statistics file.
     void logSearch(const QString& keyword);
     void updateStatistics();
+
+    const QString& ownLog() const { return log_.path(); }
 
     // The tally while the statistics file is still the one record() last
     // wrote; nullptr once anything else may have changed or removed it.

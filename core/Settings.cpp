@@ -156,6 +156,13 @@ void saveHistoryFolder(const QString& path, const QString& folder)
     ini.save(path);
 }
 
+void saveHistoryKeepMonths(const QString& path, int months)
+{
+    IniFile ini = IniFile::loadForUpdate(path);
+    ini.write(kSection, kHistoryKeepMonthsKey, QByteArray::number(months));
+    ini.save(path);
+}
+
 void saveMachineName(const QString& path, const QString& name)
 {
     IniFile ini = IniFile::loadForUpdate(path);

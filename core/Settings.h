@@ -79,6 +79,9 @@ HistorySettings loadHistorySettings(const QString& path);
 // every other line. Throws AppError like saveSettings.
 void saveHistoryFolder(const QString& path, const QString& folder);
 
+// Writes "history_keep_months" at once, keeping every other line. Throws AppError like saveSettings.
+void saveHistoryKeepMonths(const QString& path, int months);
+
 // Writes "machine_name" at once, keeping every other line. Throws AppError like saveSettings.
 void saveMachineName(const QString& path, const QString& name);
 

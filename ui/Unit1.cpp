@@ -121,7 +121,6 @@ void TForm1::buildToolBar()
     ToolBar1->addSeparator();
     ToolButton12 = ToolBar1->addButton(QStringLiteral("ToolButton12"), QStringLiteral(":/toolbar/globe.svg"), QStringLiteral("Orvel CORP. - ONLINE"));
 
-
     // Back and Forward wait for the first searches.
     ToolButton1->setEnabled(false);
     ToolButton2->setEnabled(false);
@@ -211,6 +210,7 @@ void TForm1::buildTray()
     auto* shortcuts = new GlobalShortcutRoom(*services_.globalShortcuts, *this, *TrayIcon, boundary_,
                                              [this] { return settingsPathIn(state_.DataDir, services_.executablePath); }, *this);
     connect(TrayMenu->addAction(QStringLiteral("Global Shortcuts\u2026")), &QAction::triggered, shortcuts, &GlobalShortcutRoom::openDialog);
+    History->addHistoryFolderItem(*TrayMenu);
     TrayMenu->addSeparator()->setObjectName(QStringLiteral("N2"));
     Exit2 = TrayMenu->addAction(QIcon(QStringLiteral(":/toolbar/exit.svg")), QStringLiteral("Exit"));
     Exit2->setObjectName(QStringLiteral("Exit2"));
@@ -255,7 +255,7 @@ void TForm1::setKeyboardOrder()
 
 void TForm1::FormCreate()
 {
-    boundary_.run([this] { runStartup(state_, *this, services_.executablePath, services_.userDataDir, services_.today); });
+    boundary_.run([this] { runStartup(state_, *this, services_.executablePath, services_.userDataDir, services_.today, order_); });
 }
 
 void TForm1::FormClose()
@@ -433,8 +433,8 @@ std::optional<KeywordListContent> TForm1::RecordKeyword(const QString& keyword)
 {
     if (History->isPaused())
         return std::nullopt;  // no file is touched
-    if (!recorder_)
-        recorder_.emplace(state_.KeywordsFile, state_.MostSearchedFile, order_);
+    if (!recorder_ || recorder_->ownLog() != state_.KeywordsFile)
+        recorder_.emplace(keywordHistoryOf(state_), state_.MonthStamp, order_);
     recorder_->logSearch(keyword);  // a log that takes nothing leaves the list as it was
     try {
         recorder_->updateStatistics();

@@ -87,8 +87,9 @@ void AppSequenceTest::startup()
     state.ForwardCount = 2;
     state.CurrentTab = 7;
     RecordingWindow window(state);
+    const ListOrder order;
     window.failOn = failOn;
-    runStartup(state, window, kExecutable, QString(), march2007());
+    runStartup(state, window, kExecutable, QString(), march2007(), order);
 
     const QString statistics = mostSearchedFilePath(QStringLiteral("/opt/app"), QStringLiteral("March_2007"));
     const QStringList expected = QStringList{"SetCaption Sorvanta v.3", "SetAppTitle Sorvanta v.3",
@@ -113,7 +114,8 @@ void AppSequenceTest::startupAtTurnOfMonthUsesOneMonth()
     };
     SearchState state;
     RecordingWindow window(state);
-    runStartup(state, window, kExecutable, QString(), turningClock);
+    const ListOrder order;
+    runStartup(state, window, kExecutable, QString(), turningClock, order);
 
     QCOMPARE(state.KeywordsFile, keywordsFilePath(QStringLiteral("/opt/app"), QStringLiteral("December_2007")));
     QCOMPARE(state.MostSearchedFile,
@@ -128,7 +130,8 @@ void AppSequenceTest::startupWithUnwritableDirectoryUsesUserData()
     const QString userDir = root.filePath(QStringLiteral("user/Sorvanta"));
     SearchState state;
     RecordingWindow window(state);
-    runStartup(state, window, appDir + QStringLiteral("/Tamrin"), userDir, march2007());
+    const ListOrder order;
+    runStartup(state, window, appDir + QStringLiteral("/Tamrin"), userDir, march2007(), order);
 
     QCOMPARE(state.AppDir, appDir);
     QCOMPARE(state.DataDir, userDir);
@@ -142,6 +145,7 @@ void AppSequenceTest::shutdownFailureAbandonsClose()
 {
     SearchState state;
     RecordingWindow window(state);
+    const ListOrder order;
     window.failOn = QStringLiteral("SaveSettings");
     QVERIFY_THROWS_EXCEPTION(AppError, runShutdown(window));
     QCOMPARE(window.calls, QStringList{"SaveSettings"});
