@@ -86,17 +86,18 @@ private slots:
     {
         FolderFixture f;
         f.chooseInTray({UserDialogs::FolderChoice::Kind::Folder, f.root});
+        f.search(QStringLiteral("fig"));
         f.chooseInTray({UserDialogs::FolderChoice::Kind::Reset, {}});
 
         QVERIFY(f.dialogs.errors.isEmpty());
         QCOMPARE(sorvanta::loadHistorySettings(f.settingsPath()).folder, QString());
-        QCOMPARE(MainWindowFixture::readFile(f.keywordLogPath()), QByteArray("apple\r\npear\r\n"));
+        QCOMPARE(MainWindowFixture::readFile(f.keywordLogPath()), QByteArray("apple\r\npear\r\nfig\r\n"));
         QCOMPARE(MainWindowFixture::readFile(f.path("keywords_February_2007.txt")), QByteArray("plum\r\n"));
         QVERIFY(sorvanta::monthLogNames(f.root + u'/' + f.machine()).isEmpty());
-        QCOMPARE(f.entries(), (QStringList{"apple", "pear"}));
-        QCOMPARE(MainWindowFixture::readFile(f.statisticsPath()), QByteArray("001|apple\r\n001|pear\r\n"));
-        f.search(QStringLiteral("fig"));
-        QCOMPARE(MainWindowFixture::readFile(f.keywordLogPath()), QByteArray("apple\r\npear\r\nfig\r\n"));
+        QCOMPARE(f.entries(), (QStringList{"apple", "fig", "pear"}));
+        QCOMPARE(MainWindowFixture::readFile(f.statisticsPath()), QByteArray("001|apple\r\n001|fig\r\n001|pear\r\n"));
+        f.search(QStringLiteral("kiwi"));
+        QCOMPARE(MainWindowFixture::readFile(f.keywordLogPath()), QByteArray("apple\r\npear\r\nfig\r\nkiwi\r\n"));
     }
 
     void cancelledChoiceChangesNothing()
