@@ -40,7 +40,7 @@ void HistoryKeepRoom::choose()
     const QString settingsPath = settingsPathIn(state_.DataDir, executablePath_);
     QStringList items;
     for (const int months : kKeepChoices)
-        items << (months == kKeepForever ? tr("Forever") : tr("%n month(s)", nullptr, months));
+        items << (months == kKeepForever ? tr("Forever") : tr("%1 months").arg(months));
     const int kept = loadHistorySettings(settingsPath).keepMonths;
     const auto current = std::find(std::begin(kKeepChoices), std::end(kKeepChoices), kept);
     const std::optional<int> chosen =
@@ -50,10 +50,13 @@ void HistoryKeepRoom::choose()
         return;
     const int months = kKeepChoices[*chosen];
     const Expiry expiry = planExpiry(keywordHistoryOf(state_), months, currentMonth_);
-    if (!expiry.isEmpty()
-        && !dialogs_.question(&window_, tr("Delete the searches of %n older month(s) from this computer (%1 files)? "
-                                           "This cannot be undone.", nullptr, int(expiry.months.size()))
-                                            .arg(expiry.files.size())))
+    const QString question = expiry.months.size() == 1
+        ? tr("Delete the searches of 1 older month from this computer (%1 files)? This cannot be undone.")
+              .arg(expiry.files.size())
+        : tr("Delete the searches of %1 older months from this computer (%2 files)? This cannot be undone.")
+              .arg(expiry.months.size())
+              .arg(expiry.files.size());
+    if (!expiry.isEmpty() && !dialogs_.question(&window_, question))
         return;
     saveHistoryKeepMonths(settingsPath, months);
     carryOutExpiry(expiry);
