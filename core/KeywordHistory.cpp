@@ -1,6 +1,7 @@
 #include "core/KeywordHistory.h"
 
 #include "core/AppError.h"
+#include "core/CountedMonths.h"
 #include "core/ForgetRecords.h"
 #include "core/KeywordForget.h"
 #include "core/KeywordTally.h"
@@ -86,8 +87,22 @@ void KeywordHistory::rebuildAll(const ListOrder& order, StatisticsMonth current)
         if (!months.contains(month))
             months.append(month);
     }
-    for (const StatisticsMonth& month : months)
-        rebuildStatistics(month.stamp(), order);
+    CountedMonths counted(dataDir_);
+    if (!folder_) {
+        counted.forget();
+        for (const StatisticsMonth& month : months)
+            rebuildStatistics(month.stamp(), order);
+        return;
+    }
+    for (const StatisticsMonth& month : months) {
+        const QString stamp = month.stamp();
+        const quint64 signature = CountedMonths::signatureOf(monthLogs(stamp));
+        if (counted.unchanged(stamp, signature) && QFile::exists(statistics(stamp)))
+            continue;
+        rebuildStatistics(stamp, order);
+        counted.note(stamp, signature);
+    }
+    counted.save();
 }
 
 KeywordHistory keywordHistoryOf(const SearchState& state)

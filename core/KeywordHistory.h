@@ -48,6 +48,8 @@ public:
 
     // Writes anew the statistics of every month with a log or a statistics
     // file (and of `current`): after the history folder was set or unset.
+    // With a history folder, a month whose logs are as they were when last
+    // counted keeps its statistics file.
     void rebuildAll(const ListOrder& order, StatisticsMonth current) const;
 
 private:
