@@ -94,6 +94,7 @@ void KeywordHistory::rebuildAll(const ListOrder& order, StatisticsMonth current)
             rebuildStatistics(month.stamp(), order);
         return;
     }
+    bool recounted = false;
     for (const StatisticsMonth& month : months) {
         const QString stamp = month.stamp();
         const quint64 signature = CountedMonths::signatureOf(monthLogs(stamp));
@@ -101,8 +102,10 @@ void KeywordHistory::rebuildAll(const ListOrder& order, StatisticsMonth current)
             continue;
         rebuildStatistics(stamp, order);
         counted.note(stamp, signature);
+        recounted = true;
     }
-    counted.save();
+    if (recounted)
+        counted.save();
 }
 
 KeywordHistory keywordHistoryOf(const SearchState& state)
