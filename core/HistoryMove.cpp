@@ -123,8 +123,7 @@ void HistoryMove::writeJournal(const Journal& journal) const
 
 void HistoryMove::carryOut(Journal& journal)
 {
-    if (!QDir().mkpath(journal.to))
-        fail(QStringLiteral("Cannot create"), journal.to, QStringLiteral("the folder cannot be made"));
+    makeFolder(journal.to);
     for (const QString& name : monthLogNames(journal.from))
         moveLog(journal, name);
     finish(journal.newFolder);

@@ -13,7 +13,6 @@
 #include "core/TextLines.h"
 #include "core/WholeFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSysInfo>
@@ -133,9 +132,7 @@ void openHistoryFolder(SearchState& state, const QString& settingsPath)
     if (settings.folder.isEmpty())
         return;
     state.MachineName = machineNameIn(settingsPath);
-    const QString own = HistoryFolder(state.HistoryFolder, state.MachineName).ownFolder();
-    if (!QDir().mkpath(own))
-        throw AppError(fileErrorMessage(QStringLiteral("Cannot create"), own, QStringLiteral("the folder cannot be made")));
+    makeFolder(HistoryFolder(state.HistoryFolder, state.MachineName).ownFolder());
 }
 
 QByteArray mergedLines(const QStringList& logs)

@@ -109,4 +109,12 @@ QByteArray readWholeFile(const QString& path)
     return contents;
 }
 
+void makeFolder(const QString& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path.toStdU16String()), error);
+    if (error)
+        throw AppError(fileErrorMessage(QStringLiteral("Cannot create"), path, QString::fromLocal8Bit(error.message())));
+}
+
 }  // namespace sorvanta

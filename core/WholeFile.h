@@ -39,6 +39,10 @@ std::optional<ReplaceFailure> replaceWholeFile(const QString& path, QByteArrayVi
 // but never leaves half of them.
 std::optional<ReplaceFailure> replaceWholeFileUnsynced(const QString& path, QByteArrayView bytes);
 
+// Creates the folder and any missing parents. Throws AppError
+// "Cannot create <path>: <the system's reason>".
+void makeFolder(const QString& path);
+
 // "<what> <path>: <reason>", the path as the system writes it.
 QString fileErrorMessage(const QString& what, const QString& path, const QString& reason);
 

@@ -100,6 +100,22 @@ private slots:
         QCOMPARE(MainWindowFixture::readFile(f.keywordLogPath()), QByteArray("apple\r\npear\r\nfig\r\nkiwi\r\n"));
     }
 
+    void aFolderThatCannotBeMadeIsNamedAndNothingMoves()
+    {
+        FolderFixture f;
+        const QString unreachable = f.settingsPath() + QStringLiteral("/shared");
+        f.chooseInTray({UserDialogs::FolderChoice::Kind::Folder, unreachable});
+        QCOMPARE(f.dialogs.errors.size(), 1);
+        QVERIFY2(f.dialogs.errors[0].startsWith(QStringLiteral("Cannot create ") + unreachable + u'/'),
+                 qPrintable(f.dialogs.errors[0]));
+        QVERIFY2(f.dialogs.errors[0].endsWith(QStringLiteral(": Not a directory")), qPrintable(f.dialogs.errors[0]));
+        QCOMPARE(sorvanta::loadHistorySettings(f.settingsPath()).folder, QString());
+        QCOMPARE(MainWindowFixture::readFile(f.keywordLogPath()), QByteArray("apple\r\npear\r\n"));
+        QVERIFY(!QFile::exists(f.path("history_move.txt")));
+        f.search(QStringLiteral("fig"));
+        QCOMPARE(MainWindowFixture::readFile(f.keywordLogPath()), QByteArray("apple\r\npear\r\nfig\r\n"));
+    }
+
     void cancelledChoiceChangesNothing()
     {
         FolderFixture f;
