@@ -21,6 +21,31 @@
 
 namespace sorvanta {
 
+namespace {
+
+// The text of every whole line of the logs, each ending in LF: the merged
+// month that the statistics count.
+QByteArray mergedLines(const QStringList& logs)
+{
+    QByteArray text;
+    for (const QString& path : logs) {
+        QByteArray bytes;
+        try {
+            bytes = readWholeFile(path);
+        } catch (const AppError&) {
+            if (QFile::exists(path))
+                throw;  // a log a sync tool took away meanwhile counts as gone
+        }
+        forEachLine(wholeLines(bytes), [&text](QByteArrayView line) {
+            text.append(line);
+            text.append('\n');
+        });
+    }
+    return text;
+}
+
+}  // namespace
+
 KeywordHistory::KeywordHistory(QString dataDir, std::optional<HistoryFolder> folder)
     : dataDir_(std::move(dataDir)), folder_(std::move(folder))
 {
@@ -135,23 +160,5 @@ void openHistoryFolder(SearchState& state, const QString& settingsPath)
     makeFolder(HistoryFolder(state.HistoryFolder, state.MachineName).ownFolder());
 }
 
-QByteArray mergedLines(const QStringList& logs)
-{
-    QByteArray text;
-    for (const QString& path : logs) {
-        QByteArray bytes;
-        try {
-            bytes = readWholeFile(path);
-        } catch (const AppError&) {
-            if (QFile::exists(path))
-                throw;  // a log a sync tool took away meanwhile counts as gone
-        }
-        forEachLine(wholeLines(bytes), [&text](QByteArrayView line) {
-            text.append(line);
-            text.append('\n');
-        });
-    }
-    return text;
-}
 
 }  // namespace sorvanta

@@ -69,8 +69,4 @@ QString machineNameIn(const QString& settingsPath);
 // Throws AppError naming the settings or the folder and the reason.
 void openHistoryFolder(SearchState& state, const QString& settingsPath);
 
-// The text of every whole line of the logs, each ending in LF: the merged
-// month that the statistics count.
-QByteArray mergedLines(const QStringList& logs);
-
 }  // namespace sorvanta

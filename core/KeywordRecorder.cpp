@@ -44,13 +44,6 @@ KeywordRecorder::KeywordRecorder(const QString& keywordsFile, const QString& mos
 {
 }
 
-KeywordRecorder::KeywordRecorder(const HistoryFolder& history, const QString& monthStamp,
-                                 const QString& mostSearchedFile, const ListOrder& order)
-    : log_(history.ownLog(monthStamp)), history_(history), monthStamp_(monthStamp), statistics_(mostSearchedFile),
-      statisticsPath_(mostSearchedFile), tally_(order)
-{
-}
-
 KeywordRecorder::KeywordRecorder(const KeywordHistory& history, const QString& monthStamp, const ListOrder& order)
     : KeywordRecorder(history.ownLog(monthStamp), history.statistics(monthStamp), order)
 {

@@ -26,11 +26,9 @@ class KeywordRecorder {
 public:
     // The month's log alone, counted whole.
     KeywordRecorder(const QString& keywordsFile, const QString& mostSearchedFile, const ListOrder& order);
-    // Logs into this machine's folder and counts the whole lines of every
-    // machine's log of the month.
-    KeywordRecorder(const HistoryFolder& history, const QString& monthStamp, const QString& mostSearchedFile,
-                    const ListOrder& order);
-    // The month of `history`, with or without a history folder.
+    // The month of `history`. With a history folder it logs into this
+    // machine's folder and counts the whole lines of every machine's log of
+    // the month.
     KeywordRecorder(const KeywordHistory& history, const QString& monthStamp, const ListOrder& order);
 
     // Throws AppError at the first failing file step.

@@ -5,6 +5,7 @@
 
 #include "FileBytes.h"
 #include "core/HistoryFolder.h"
+#include "core/KeywordHistory.h"
 #include "core/KeywordRecorder.h"
 #include "core/KeywordTally.h"
 #include "core/ListOrder.h"
@@ -157,7 +158,7 @@ private slots:
         QDir().mkpath(root + u'/' + kMe);
         const QString statisticsPath = dir.filePath(QStringLiteral("most_searched_May_2008.txt"));
         const ListOrder order(QLocale(QLocale::English, QLocale::UnitedStates));
-        KeywordRecorder recorder(HistoryFolder(root, kMe), kStamp, statisticsPath, order);
+        KeywordRecorder recorder(KeywordHistory(dir.path(), HistoryFolder(root, kMe)), kStamp, order);
         Sync sync(seed, root);
 
         QByteArrayList history;
@@ -186,7 +187,7 @@ private slots:
         QDir().mkpath(root + u'/' + kMe);
         const QString statisticsPath = dir.filePath(QStringLiteral("most_searched_May_2008.txt"));
         const ListOrder order(QLocale(QLocale::English, QLocale::UnitedStates));
-        KeywordRecorder(HistoryFolder(root, kMe), kStamp, statisticsPath, order).record(QStringLiteral("Linux"));
+        KeywordRecorder(KeywordHistory(dir.path(), HistoryFolder(root, kMe)), kStamp, order).record(QStringLiteral("Linux"));
         QCOMPARE(readBytes(root + u'/' + kMe + u'/' + kLogName), QByteArray("Linux\r\n"));
         QCOMPARE(readBytes(root + QStringLiteral("/desk-000001/") + kLogName), QByteArray("linux\r\nzebra\r\n"));
         QCOMPARE(readBytes(statisticsPath), QByteArray("001|zebra\r\n002|linux\r\n"));
