@@ -40,6 +40,7 @@ bench: build
 	@$(BUILD)/bench/bench_search_bookkeeping
 	@$(BUILD)/bench/bench_main_window
 	@$(BUILD)/bench/bench_suggestions
+	@$(BUILD)/bench/bench_history_folder
 	@bench/startup-in-real-window.sh $(BUILD)/Tamrin $(BUILD)/bench/bench_bare_webview_window 10
 	@bench/hand-off-in-real-window.sh $(BUILD)/Tamrin $(BUILD)/tests/e2e/e2e_request_recorder 5
 	@bench/compare-in-real-window.sh $(BUILD)/Tamrin $(BUILD)/tests/e2e/e2e_request_recorder 5

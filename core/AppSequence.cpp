@@ -2,7 +2,13 @@
 
 #include "core/AppError.h"
 #include "core/DataDir.h"
+#include "core/HistoryExpiry.h"
+#include "core/HistoryMove.h"
+#include "core/KeywordHistory.h"
 #include "core/SearchState.h"
+#include "core/Settings.h"
+
+#include <functional>
 
 namespace sorvanta {
 
@@ -18,8 +24,21 @@ QString searchTitle(const QString& keywords)
     return QString::fromUtf16(kTitlePrefix) + keywords;
 }
 
+namespace {
+
+void reportingErrors(WindowSide& window, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const AppError& error) {
+        window.reportError(error.message());
+    }
+}
+
+}  // namespace
+
 void runStartup(SearchState& state, WindowSide& window, const QString& executablePath,
-                const QString& userDataDir, const DateSource& today)
+                const QString& userDataDir, const DateSource& today, const ListOrder& order)
 {
     showTitle(window, QString::fromUtf16(kStartupTitle));
     state.BackCount = 0;
@@ -30,15 +49,23 @@ void runStartup(SearchState& state, WindowSide& window, const QString& executabl
     // One stamp for both files, so a start at the turn of a month cannot count
     // one month's log into the other month's statistics.
     const QString monthStamp = MonthStamp(today);
-    state.KeywordsFile = keywordsFilePath(state.DataDir, monthStamp);
-    state.MostSearchedFile = mostSearchedFilePath(state.DataDir, monthStamp);
+    state.MonthStamp = monthStamp;
+    const QString settingsPath = settingsPathIn(state.DataDir, executablePath);
+    reportingErrors(window, [&] { HistoryMove(state.DataDir, settingsPath).finishInterrupted(); });
+    reportingErrors(window, [&] { openHistoryFolder(state, settingsPath); });
+    const KeywordHistory history = keywordHistoryOf(state);
+    state.KeywordsFile = history.ownLog(monthStamp);
+    state.MostSearchedFile = history.statistics(monthStamp);
+    if (const std::optional<StatisticsMonth> month = parseMonthStamp(monthStamp)) {
+        reportingErrors(window, [&] { history.catchUp(order, *month); });
+        // The user agreed to the deleting when choosing how long to keep.
+        reportingErrors(window, [&] {
+            carryOutExpiry(planExpiry(history, loadHistorySettings(settingsPath).keepMonths, *month));
+        });
+    }
     // An unreadable statistics file must not keep the tabs from loading: the
     // next close would otherwise save an empty tab list over them.
-    try {
-        window.Label_SearchedClick();
-    } catch (const AppError& error) {
-        window.reportError(error.message());
-    }
+    reportingErrors(window, [&] { window.Label_SearchedClick(); });
     window.LoadSettings();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ListOrder.h"
 #include "core/MonthlyFiles.h"
 
 #include <QString>
@@ -35,12 +36,14 @@ void showTitle(WindowSide& window, const QString& title);
 QString searchTitle(const QString& keywords);
 
 // The start-up sequence: titles, counters, the directory of the files (beside
-// the executable, or `userDataDir` when that cannot be written), monthly paths,
-// one view cycle, then the settings. A failure while filling the statistics
+// the executable, or `userDataDir` when that cannot be written), the history
+// folder (a move into or out of it cut off before is finished or undone),
+// monthly paths, the statistics brought in step with every machine's logs,
+// months older than the user keeps deleted, one view cycle, then the settings. A failure while filling the statistics
 // list is reported and the settings still load, so the next close cannot save
 // an empty tab list.
 void runStartup(SearchState& state, WindowSide& window, const QString& executablePath,
-                const QString& userDataDir, const DateSource& today);
+                const QString& userDataDir, const DateSource& today, const ListOrder& order);
 
 // Closing the main window: writes the settings. Throws when they cannot be
 // written, so the close is abandoned.

@@ -68,12 +68,17 @@ ForgetResult withoutKeyword(QByteArrayView log, QByteArrayView keyword)
 
 qsizetype forgetKeyword(const QString& logPath, const QString& keyword)
 {
+    return forgetKeywordBytes(logPath, keyword.toLocal8Bit());
+}
+
+qsizetype forgetKeywordBytes(const QString& logPath, QByteArrayView keyword)
+{
     LockedLog log;
     openLocked(log, logPath);
     const QByteArray contents = log.file.readAll();
     if (log.file.error() != QFileDevice::NoError)
         fail(FileStep::Read, logPath, log.file.errorString());
-    const ForgetResult result = withoutKeyword(contents, keyword.toLocal8Bit());
+    const ForgetResult result = withoutKeyword(contents, keyword);
     if (result.removed == 0)
         return 0;
 

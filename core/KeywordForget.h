@@ -21,6 +21,8 @@ ForgetResult withoutKeyword(QByteArrayView log, QByteArrayView keyword);
 // alone). Lines other copies append meanwhile are kept. Throws AppError naming
 // the log and the system's reason, the log then being unchanged.
 qsizetype forgetKeyword(const QString& logPath, const QString& keyword);
+// The same for a keyword given as the log's bytes.
+qsizetype forgetKeywordBytes(const QString& logPath, QByteArrayView keyword);
 
 // forgetKeyword, then the month's statistics file written anew from a count of
 // the whole log, so the list shows the log as it now is.

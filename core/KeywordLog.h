@@ -19,6 +19,8 @@ public:
     // AppError when it cannot be read.
     void readAll(QByteArray& into) const;
 
+    const QString& path() const { return path_; }
+
     // The bytes one search appends.
     static QByteArray lineFor(const QString& keyword);
 

@@ -15,6 +15,9 @@ struct SearchState {
     std::array<QString, kMaxTabs> TabAddresses;  // address template of the tab at each position
     QString AppDir;                              // directory of the running executable
     QString DataDir;                             // where the settings, logs and statistics live
+    QString MonthStamp;                          // the month of the run, "March_2007"
+    QString HistoryFolder;                       // the machines' shared history; empty for none
+    QString MachineName;                         // this machine's folder in it
     QString KeywordsFile;                        // this month's keyword log
     QString MostSearchedFile;                    // this month's statistics file
     int CurrentTab = 0;                          // position of the tab the search uses

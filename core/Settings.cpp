@@ -21,6 +21,9 @@ constexpr QByteArrayView kCompareTabsKey("compare_tabs");
 constexpr QByteArrayView kShortcutShowKey("shortcut_show");
 constexpr QByteArrayView kShortcutSelectionKey("shortcut_selection");
 constexpr QByteArrayView kLanguageKey("language");
+constexpr QByteArrayView kHistoryFolderKey("history_folder");
+constexpr QByteArrayView kMachineNameKey("machine_name");
+constexpr QByteArrayView kHistoryKeepMonthsKey("history_keep_months");
 
 QByteArray tabNameKey(int number)
 {
@@ -178,6 +181,40 @@ void saveShortcutKeys(const QString& path, const ShortcutKeys& keys)
     IniFile ini = IniFile::loadForUpdate(path);
     ini.write(kSection, kShortcutShowKey, keys.show.toUtf8());
     ini.write(kSection, kShortcutSelectionKey, keys.selection.toUtf8());
+    ini.save(path);
+}
+
+HistorySettings loadHistorySettings(const QString& path)
+{
+    const IniFile ini = IniFile::load(path);
+    HistorySettings settings;
+    settings.folder = textFromBytes(ini.readString(kSection, kHistoryFolderKey));
+    settings.machineName = textFromBytes(ini.readString(kSection, kMachineNameKey));
+    settings.keepMonths = std::max(ini.readInteger(kSection, kHistoryKeepMonthsKey, 0), 0);
+    return settings;
+}
+
+void saveHistoryFolder(const QString& path, const QString& folder)
+{
+    IniFile ini = IniFile::loadForUpdate(path);
+    if (folder.isEmpty())
+        ini.remove(kSection, kHistoryFolderKey);
+    else
+        ini.write(kSection, kHistoryFolderKey, bytesFromText(folder));
+    ini.save(path);
+}
+
+void saveHistoryKeepMonths(const QString& path, int months)
+{
+    IniFile ini = IniFile::loadForUpdate(path);
+    ini.write(kSection, kHistoryKeepMonthsKey, QByteArray::number(months));
+    ini.save(path);
+}
+
+void saveMachineName(const QString& path, const QString& name)
+{
+    IniFile ini = IniFile::loadForUpdate(path);
+    ini.write(kSection, kMachineNameKey, bytesFromText(name));
     ini.save(path);
 }
 

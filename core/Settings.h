@@ -85,4 +85,24 @@ ShortcutKeys loadShortcutKeys(const QString& path);
 // Writes both keys at once, keeping every other line. Throws AppError like saveSettings.
 void saveShortcutKeys(const QString& path, const ShortcutKeys& keys);
 
+// Where the searches of every machine are kept, and this machine's name there.
+struct HistorySettings {
+    QString folder;       // "history_folder"; empty: the data directory, as without one
+    QString machineName;  // "machine_name"; empty until first made
+    int keepMonths = 0;   // "history_keep_months"; 0 keeps every month
+    bool operator==(const HistorySettings&) const = default;
+};
+
+HistorySettings loadHistorySettings(const QString& path);
+
+// Writes "history_folder" at once (an empty folder removes the key), keeping
+// every other line. Throws AppError like saveSettings.
+void saveHistoryFolder(const QString& path, const QString& folder);
+
+// Writes "history_keep_months" at once, keeping every other line. Throws AppError like saveSettings.
+void saveHistoryKeepMonths(const QString& path, int months);
+
+// Writes "machine_name" at once, keeping every other line. Throws AppError like saveSettings.
+void saveMachineName(const QString& path, const QString& name);
+
 }  // namespace sorvanta

@@ -24,6 +24,8 @@ QString fileErrorMessage(FileStep step, const QString& path, const QString& reas
         QT_TRANSLATE_NOOP("sorvanta::FileErrors", "Cannot create %1: %2"),
         QT_TRANSLATE_NOOP("sorvanta::FileErrors", "Cannot write to %1: %2"),
         QT_TRANSLATE_NOOP("sorvanta::FileErrors", "Cannot rewrite %1: %2"),
+        QT_TRANSLATE_NOOP("sorvanta::FileErrors", "Cannot write %1: %2"),
+        QT_TRANSLATE_NOOP("sorvanta::FileErrors", "Cannot delete %1: %2"),
     };
     return QCoreApplication::translate("sorvanta::FileErrors", texts[static_cast<int>(step)])
         .arg(QDir::toNativeSeparators(path), reason);
@@ -116,6 +118,14 @@ QByteArray readWholeFile(const QString& path)
     if (file.error() != QFileDevice::NoError)
         throw AppError(fileErrorMessage(FileStep::Read, path, file.errorString()));
     return contents;
+}
+
+void makeFolder(const QString& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path.toStdU16String()), error);
+    if (error)
+        throw AppError(fileErrorMessage(FileStep::Create, path, QString::fromLocal8Bit(error.message())));
 }
 
 }  // namespace sorvanta

@@ -39,8 +39,12 @@ std::optional<ReplaceFailure> replaceWholeFile(const QString& path, QByteArrayVi
 // but never leaves half of them.
 std::optional<ReplaceFailure> replaceWholeFileUnsynced(const QString& path, QByteArrayView bytes);
 
+// Creates the folder and any missing parents. Throws AppError
+// "Cannot create <path>: <the system's reason>".
+void makeFolder(const QString& path);
+
 // What was being done to a file when it failed.
-enum class FileStep { Open, Read, Create, WriteTo, Rewrite };
+enum class FileStep { Open, Read, Create, WriteTo, Rewrite, Write, Delete };
 
 // "Cannot open <path>: <reason>" and the like, in the user's language, the
 // path as the system writes it.

@@ -4,7 +4,10 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QPushButton>
 #include <QMessageBox>
 
 namespace sorvanta {
@@ -39,6 +42,36 @@ QString QtUserDialogs::saveFileName(QWidget* parent, const QString& title, const
                                     const QString& filter)
 {
     return QFileDialog::getSaveFileName(parent, title, QDir::home().filePath(suggestedName), filter);
+}
+
+std::optional<int> QtUserDialogs::chooseItem(QWidget* parent, const QString& title, const QString& label,
+                                             const QStringList& items, int current)
+{
+    bool chosen = false;
+    const QString item = QInputDialog::getItem(parent, title, label, items, current, false, &chosen);
+    if (!chosen)
+        return std::nullopt;
+    return int(items.indexOf(item));
+}
+
+UserDialogs::FolderChoice QtUserDialogs::chooseFolder(QWidget* parent, const QString& title, const QString& current,
+                                                      const QString& resetText)
+{
+    // Qt's own dialog, as only it takes a button of ours.
+    QFileDialog dialog(parent, title, current.isEmpty() ? QDir::homePath() : current);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    constexpr int resetCode = 2;
+    auto* reset = new QPushButton(resetText, &dialog);
+    QObject::connect(reset, &QPushButton::clicked, &dialog, [&dialog] { static_cast<QDialog&>(dialog).done(resetCode); });
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(reset, grid->rowCount(), 0, 1, grid->columnCount());
+    const int result = dialog.exec();
+    if (result == resetCode)
+        return {FolderChoice::Kind::Reset, {}};
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {FolderChoice::Kind::Folder, dialog.selectedFiles().constFirst()};
 }
 
 }  // namespace sorvanta

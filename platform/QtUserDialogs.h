@@ -14,6 +14,10 @@ public:
     QString openFileName(QWidget* parent, const QString& title, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& suggestedName,
                          const QString& filter) override;
+    std::optional<int> chooseItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
+                                  int current) override;
+    FolderChoice chooseFolder(QWidget* parent, const QString& title, const QString& current,
+                              const QString& resetText) override;
 };
 
 }  // namespace sorvanta

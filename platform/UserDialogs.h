@@ -3,6 +3,9 @@
 #include "platform/PlatformExport.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QWidget;
 
@@ -24,6 +27,18 @@ public:
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& suggestedName,
                                  const QString& filter) = 0;
+
+    // A folder chosen by the user, starting at `current`, with one more
+    // button (`resetText`) that chooses no folder at all.
+    struct FolderChoice {
+        enum class Kind { Cancelled, Reset, Folder } kind = Kind::Cancelled;
+        QString folder;
+    };
+    // One of `items`, starting at `current`; nullopt when cancelled.
+    virtual std::optional<int> chooseItem(QWidget* parent, const QString& title, const QString& label,
+                                          const QStringList& items, int current) = 0;
+    virtual FolderChoice chooseFolder(QWidget* parent, const QString& title, const QString& current,
+                                      const QString& resetText) = 0;
 };
 
 }  // namespace sorvanta

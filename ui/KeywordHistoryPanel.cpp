@@ -1,16 +1,18 @@
 #include "ui/KeywordHistoryPanel.h"
 
 #include "core/DataDir.h"
-#include "core/KeywordForget.h"
+#include "core/ForgetRecords.h"
+#include "core/KeywordHistory.h"
 #include "core/KeywordTrends.h"
 #include "core/MonthStatistics.h"
-#include "core/MonthlyFiles.h"
 #include "core/SearchState.h"
 #include "core/Settings.h"
 #include "core/StatisticsCsv.h"
 #include "platform/UserDialogs.h"
 #include "ui/ClickableLabel.h"
 #include "ui/FlatMenu.h"
+#include "ui/HistoryFolderRoom.h"
+#include "ui/HistoryKeepRoom.h"
 #include "ui/KeywordList.h"
 #include "ui/MirroredPlaces.h"
 #include "ui/MonthBar.h"
@@ -34,7 +36,7 @@ const QColor KeywordColour(0, 89, 179);
 
 }  // namespace
 
-KeywordHistoryPanel::KeywordHistoryPanel(const SearchState& state, QString executablePath,
+KeywordHistoryPanel::KeywordHistoryPanel(SearchState& state, QString executablePath,
                                          StatisticsMonth currentMonth, ListOrder& order, UserDialogs& dialogs,
                                          QWidget* parent)
     : QFrame(parent),
@@ -110,6 +112,9 @@ void KeywordHistoryPanel::buildMenu()
     exportAll->setObjectName(QStringLiteral("ExportStatistics1"));
     QAction* trends = menu_->addAction(tr("Trends…"));
     trends->setObjectName(QStringLiteral("Trends1"));
+    auto* keep = new HistoryKeepRoom(state_, currentMonth_, dialogs_, executablePath_, *this);
+    keep->addItem(*menu_);
+    connect(keep, &HistoryKeepRoom::historyExpired, this, &KeywordHistoryPanel::historyChanged);
 
     boundary_.connect(forget_, &QAction::triggered, this, &KeywordHistoryPanel::forgetKeyword);
     boundary_.connect(exportAll, &QAction::triggered, this, &KeywordHistoryPanel::exportStatistics);
@@ -152,8 +157,7 @@ void KeywordHistoryPanel::forgetKeyword()
     if (!dialogs_.question(window(), tr("Remove every search of \"%1\" from %2? This cannot be undone.")
                                          .arg(keyword, monthTitle(month))))
         return;
-    forgetKeywordInMonth(keywordsFilePath(state_.DataDir, month.stamp()),
-                         mostSearchedFilePath(state_.DataDir, month.stamp()), keyword, order_);
+    keywordHistoryOf(state_).forget(month.stamp(), keyword, newForgetId(state_.MachineName), order_);
     emit keywordForgotten();
 }
 
@@ -178,6 +182,19 @@ QAction* KeywordHistoryPanel::addPauseItem(QMenu& menu)
     boundary_.connect(item, &QAction::triggered, this, &KeywordHistoryPanel::setPaused);
     connect(this, &KeywordHistoryPanel::pausedChanged, item, &QAction::setChecked);
     return item;
+}
+
+void KeywordHistoryPanel::historyChanged()
+{
+    refreshMonths();
+    emit keywordForgotten();
+}
+
+QAction* KeywordHistoryPanel::addHistoryFolderItem(QMenu& menu)
+{
+    auto* room = new HistoryFolderRoom(state_, order_, dialogs_, executablePath_, *this);
+    connect(room, &HistoryFolderRoom::historyMoved, this, &KeywordHistoryPanel::historyChanged);
+    return room->addItem(menu);
 }
 
 void KeywordHistoryPanel::showPaused(bool paused)

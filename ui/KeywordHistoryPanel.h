@@ -32,7 +32,7 @@ class KeywordHistoryPanel : public QFrame {
 public:
     // state: where the files are, once the program has started; order: the
     // ranking the statistics files are written in.
-    KeywordHistoryPanel(const SearchState& state, QString executablePath, StatisticsMonth currentMonth,
+    KeywordHistoryPanel(SearchState& state, QString executablePath, StatisticsMonth currentMonth,
                         ListOrder& order, UserDialogs& dialogs, QWidget* parent = nullptr);
 
     ClickableLabel& viewLabel() { return *viewLabel_; }
@@ -51,10 +51,13 @@ public:
     void setPaused(bool paused);
     // A "Pause keyword history" item for another menu, checked as the panel's own.
     QAction* addPauseItem(QMenu& menu);
+    // The "History Folder…" item for another menu.
+    QAction* addHistoryFolderItem(QMenu& menu);
 
 signals:
     void monthChosen();
-    // Searches of a keyword were removed from the shown month's files.
+    // The counts changed under the list: searches of a keyword were removed
+    // from the shown month's files, the history moved, or old months expired.
     void keywordForgotten();
     void pausedChanged(bool paused);
 
@@ -62,11 +65,12 @@ private:
     void buildMenu();
     void showMenu(const QPoint& globalPos, const std::optional<QString>& keyword);
     void forgetKeyword();
+    void historyChanged();
     void exportStatistics();
     void showTrends();
     QString settingsPath() const;
 
-    const SearchState& state_;
+    SearchState& state_;  // the history folder item changes where the logs are
     QString executablePath_;
     StatisticsMonth currentMonth_;
     ListOrder& order_;

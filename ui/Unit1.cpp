@@ -225,6 +225,7 @@ void TForm1::buildTray()
     auto* shortcuts = new GlobalShortcutRoom(*services_.globalShortcuts, *this, *TrayIcon, boundary_,
                                              [this] { return settingsPathIn(state_.DataDir, services_.executablePath); }, *this);
     connect(TrayMenu->addAction(tr("Global Shortcuts…")), &QAction::triggered, shortcuts, &GlobalShortcutRoom::openDialog);
+    History->addHistoryFolderItem(*TrayMenu);
     TrayMenu->addSeparator()->setObjectName(QStringLiteral("N2"));
     Exit2 = TrayMenu->addAction(QIcon(QStringLiteral(":/toolbar/exit.svg")), tr("Exit", "ends the program"));
     Exit2->setObjectName(QStringLiteral("Exit2"));
@@ -269,7 +270,7 @@ void TForm1::setKeyboardOrder()
 
 void TForm1::FormCreate()
 {
-    boundary_.run([this] { runStartup(state_, *this, services_.executablePath, services_.userDataDir, services_.today); });
+    boundary_.run([this] { runStartup(state_, *this, services_.executablePath, services_.userDataDir, services_.today, order_); });
 }
 
 void TForm1::FormClose()
@@ -443,8 +444,8 @@ std::optional<KeywordListContent> TForm1::RecordKeyword(const QString& keyword)
 {
     if (History->isPaused())
         return std::nullopt;  // no file is touched
-    if (!recorder_)
-        recorder_.emplace(state_.KeywordsFile, state_.MostSearchedFile, order_);
+    if (!recorder_ || recorder_->ownLog() != state_.KeywordsFile)
+        recorder_.emplace(keywordHistoryOf(state_), state_.MonthStamp, order_);
     recorder_->logSearch(keyword);  // a log that takes nothing leaves the list as it was
     try {
         recorder_->updateStatistics();

@@ -1,12 +1,17 @@
+#include "FileBytes.h"
 #include "core/AppError.h"
 #include "core/AppSequence.h"
+#include "core/HistoryMove.h"
 #include "core/SearchState.h"
+#include "core/Settings.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace sorvanta;
+using namespace sorvanta::test;
 
 namespace {
 
@@ -64,6 +69,7 @@ private slots:
     void startupAtTurnOfMonthUsesOneMonth();
     void startupWithUnwritableDirectoryUsesUserData();
     void shutdownFailureAbandonsClose();
+    void startupFinishesACutOffMoveAndCountsEveryMachine();
 };
 
 void AppSequenceTest::startup_data()
@@ -87,8 +93,9 @@ void AppSequenceTest::startup()
     state.ForwardCount = 2;
     state.CurrentTab = 7;
     RecordingWindow window(state);
+    const ListOrder order;
     window.failOn = failOn;
-    runStartup(state, window, kExecutable, QString(), march2007());
+    runStartup(state, window, kExecutable, QString(), march2007(), order);
 
     const QString statistics = mostSearchedFilePath(QStringLiteral("/opt/app"), QStringLiteral("March_2007"));
     const QStringList expected = QStringList{"SetCaption Sorvanta v.3", "SetAppTitle Sorvanta v.3",
@@ -113,7 +120,8 @@ void AppSequenceTest::startupAtTurnOfMonthUsesOneMonth()
     };
     SearchState state;
     RecordingWindow window(state);
-    runStartup(state, window, kExecutable, QString(), turningClock);
+    const ListOrder order;
+    runStartup(state, window, kExecutable, QString(), turningClock, order);
 
     QCOMPARE(state.KeywordsFile, keywordsFilePath(QStringLiteral("/opt/app"), QStringLiteral("December_2007")));
     QCOMPARE(state.MostSearchedFile,
@@ -128,7 +136,8 @@ void AppSequenceTest::startupWithUnwritableDirectoryUsesUserData()
     const QString userDir = root.filePath(QStringLiteral("user/Sorvanta"));
     SearchState state;
     RecordingWindow window(state);
-    runStartup(state, window, appDir + QStringLiteral("/Tamrin"), userDir, march2007());
+    const ListOrder order;
+    runStartup(state, window, appDir + QStringLiteral("/Tamrin"), userDir, march2007(), order);
 
     QCOMPARE(state.AppDir, appDir);
     QCOMPARE(state.DataDir, userDir);
@@ -145,6 +154,42 @@ void AppSequenceTest::shutdownFailureAbandonsClose()
     window.failOn = QStringLiteral("SaveSettings");
     QVERIFY_THROWS_EXCEPTION(AppError, runShutdown(window));
     QCOMPARE(window.calls, QStringList{"SaveSettings"});
+}
+
+void AppSequenceTest::startupFinishesACutOffMoveAndCountsEveryMachine()
+{
+    QTemporaryDir root;
+    const QString appDir = root.filePath(QStringLiteral("app"));
+    const QString history = root.filePath(QStringLiteral("history"));
+    QDir().mkpath(appDir);
+    QDir().mkpath(history + QStringLiteral("/desk-000001"));
+    const QString settings = appDir + QStringLiteral("/Tamrin.ini");
+    saveMachineName(settings, QStringLiteral("me-000000"));
+    writeBytes(appDir + QStringLiteral("/keywords_March_2007.txt"), "apple\r\n");
+    writeBytes(history + QStringLiteral("/desk-000001/keywords_March_2007.txt"), "apple\r\npear\r\n");
+    // Setting the history folder, killed after the log was copied.
+    struct Killed {};
+    int steps = 0;
+    try {
+        HistoryMove(appDir, settings, [&steps] {
+            if (++steps == 4)
+                throw Killed{};
+        }).move(appDir, history + QStringLiteral("/me-000000"), history, QString());
+    } catch (const Killed&) {
+    }
+    QVERIFY(QFile::exists(appDir + QStringLiteral("/history_move.txt")));
+
+    SearchState state;
+    RecordingWindow window(state);
+    runStartup(state, window, appDir + QStringLiteral("/Tamrin"), QString(), march2007(), ListOrder());
+
+    QVERIFY(!window.calls.join(u'\n').contains(QStringLiteral("reportError")));
+    QVERIFY(!QFile::exists(appDir + QStringLiteral("/history_move.txt")));
+    QVERIFY(!QFile::exists(appDir + QStringLiteral("/keywords_March_2007.txt")));
+    QCOMPARE(state.HistoryFolder, history);
+    QCOMPARE(state.KeywordsFile, history + QStringLiteral("/me-000000/keywords_March_2007.txt"));
+    QCOMPARE(readBytes(state.KeywordsFile), QByteArray("apple\r\n"));
+    QCOMPARE(readBytes(state.MostSearchedFile), QByteArray("001|pear\r\n002|apple\r\n"));
 }
 
 QTEST_GUILESS_MAIN(AppSequenceTest)

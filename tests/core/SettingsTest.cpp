@@ -46,6 +46,9 @@ private slots:
     void searchFormsKeepTheirBytes();
     void searchFormsAreWritten_data();
     void searchFormsAreWritten();
+    void historySettings_data();
+    void historySettings();
+    void historyFolderIsSetAndUnsetInPlace();
 
 private:
     static QString writeFile(const QTemporaryDir& dir, const QByteArray& contents);
@@ -506,6 +509,48 @@ void SettingsTest::searchFormsAreWritten()
     saveSettings(path, settings);
     QCOMPARE(readBytes(path), after);
     QCOMPARE(loadSettings(path).tabs, settings.tabs);
+}
+
+void SettingsTest::historySettings_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("machine");
+    QTest::addColumn<int>("keep");
+    QTest::newRow("none: the program's folder, kept forever") << QByteArray("[Tamrin SETTINGS]\r\n#_tabs=0\r\n") << ""
+                                                             << "" << 0;
+    QTest::newRow("all three") << QByteArray("[Tamrin SETTINGS]\r\nhistory_folder=/home/a/Sync/Sorvanta\r\n"
+                                             "machine_name=laptop-a1b2c3\r\nhistory_keep_months=12\r\n")
+                               << "/home/a/Sync/Sorvanta" << "laptop-a1b2c3" << 12;
+    QTest::newRow("negative months keep forever") << QByteArray("[Tamrin SETTINGS]\r\nhistory_keep_months=-3\r\n")
+                                                  << "" << "" << 0;
+    QTest::newRow("folder with blanks and non-ASCII")
+        << QByteArray("[Tamrin SETTINGS]\r\nhistory_folder=/media/Ma cl\xc3\xa9\r\n") << "/media/Ma cl\u00e9" << "" << 0;
+}
+
+void SettingsTest::historySettings()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, folder);
+    QFETCH(QString, machine);
+    QFETCH(int, keep);
+    const QTemporaryDir dir;
+    QCOMPARE(loadHistorySettings(writeFile(dir, contents)), (HistorySettings{folder, machine, keep}));
+}
+
+void SettingsTest::historyFolderIsSetAndUnsetInPlace()
+{
+    // Unsetting leaves the file as it was before: no empty key behind.
+    const QTemporaryDir dir;
+    const QByteArray before("[Tamrin SETTINGS]\r\n#_tabs=1\r\ntab_name_1=a\r\n");
+    const QString path = writeFile(dir, before);
+    saveHistoryFolder(path, QStringLiteral("/srv/shared history"));
+    QCOMPARE(readBytes(path), before + "history_folder=/srv/shared history\r\n");
+    saveMachineName(path, QStringLiteral("pc-000001"));
+    saveHistoryKeepMonths(path, 6);
+    QCOMPARE(loadHistorySettings(path), (HistorySettings{QStringLiteral("/srv/shared history"), QStringLiteral("pc-000001"), 6}));
+    saveHistoryFolder(path, QString());
+    QCOMPARE(readBytes(path), before + "machine_name=pc-000001\r\nhistory_keep_months=6\r\n");
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

@@ -181,7 +181,7 @@ wait_for 10 bash -c "! xwininfo -id $dialog 2>/dev/null | grep -q IsViewable" ||
 step "New Application starts Tamrin from the same directory"
 click_tray 3
 wait_for 10 find_menu || fail "the tray menu did not open"
-click_menu_at 10   # New Application, the first of three items above the separator
+click_menu_at 10   # New Application, the first of the items above the separator
 find_second() {
     local p
     for p in /proc/[0-9]*; do

@@ -133,9 +133,10 @@ private slots:
         QTest::addColumn<QStringList>("items");
         QTest::newRow("an entry") << "apple"
                                   << QStringList{"Forget \"apple\"\u2026", "Pause keyword history", "-",
-                                                 "Export Statistics\u2026", "Trends\u2026"};
+                                                 "Export Statistics\u2026", "Trends\u2026", "Keep History\u2026"};
         QTest::newRow("the empty part")
-            << QString() << QStringList{"Pause keyword history", "-", "Export Statistics\u2026", "Trends\u2026"};
+            << QString()
+            << QStringList{"Pause keyword history", "-", "Export Statistics\u2026", "Trends\u2026", "Keep History\u2026"};
     }
 
     void contextMenuItems()
