@@ -4,6 +4,7 @@
 #include "platform/WebView.h"
 #include "ui/ComparePane.h"
 
+#include <QEvent>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -34,6 +35,7 @@ ComparePanes::ComparePanes(WebView& mainBrowser, BrowserMaker makeBrowser, QWidg
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter_);
     setFocusProxy(main_);
+    keepInsideWhenMirrored();
     showChrome();
 
     connect(main_, &ComparePane::closeRequested, this, &ComparePanes::closeOthers);
@@ -93,6 +95,20 @@ void ComparePanes::shareEqually()
     // Whatever an earlier compare or the panes' own size hints would make of it.
     const int room = orientation() == Qt::Horizontal ? splitter_->width() : splitter_->height();
     splitter_->setSizes(QList<int>(paneCount(), std::max(1, room / paneCount())));
+}
+
+void ComparePanes::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        keepInsideWhenMirrored();
+    QWidget::changeEvent(event);
+}
+
+void ComparePanes::keepInsideWhenMirrored()
+{
+    // A right-to-left splitter places its panes one pixel past its own right edge.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    splitter_->setContentsMargins(mirrored ? 1 : 0, 0, 0, 0);
 }
 
 void ComparePanes::showChrome()

@@ -46,7 +46,11 @@ signals:
     // A link the page menu of another pane sends to the desktop's browser.
     void openLinkExternally(const QString& address);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void keepInsideWhenMirrored();
     void closePane(ComparePane* pane);
     void showChrome();
     void shareEqually();

@@ -17,13 +17,13 @@
 #include "ui/EngineHint.h"
 #include "ui/EngineListActions.h"
 #include "ui/FlatMenu.h"
-#include "ui/FlatToolBar.h"
 #include "ui/GlobalShortcutRoom.h"
 #include "ui/KeywordHistoryPanel.h"
 #include "ui/KeywordList.h"
 #include "ui/KeywordSearchPanel.h"
-#include "ui/MonthBar.h"
 #include "ui/KeywordSuggester.h"
+#include "ui/MainToolBar.h"
+#include "ui/MonthBar.h"
 #include "ui/QuickKeywordLabel.h"
 #include "ui/SearchTabBar.h"
 #include "ui/TabBarStrip.h"
@@ -108,38 +108,15 @@ void TForm1::adoptBrowser()
 
 void TForm1::buildToolBar()
 {
-    ToolBar1 = new FlatToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setAccessibleName(tr("Tool bar"));
+    ToolBar1 = new MainToolBar(this);
     addToolBar(ToolBar1);
-
-    // Back points the way the window reads from: to the right when it runs right to left.
-    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
-    const QString backArrow = QStringLiteral(":/toolbar/back.svg");
-    const QString forwardArrow = QStringLiteral(":/toolbar/forward.svg");
-    ToolButton1 = ToolBar1->addButton(QStringLiteral("ToolButton1"), rightToLeft ? forwardArrow : backArrow,
-                                     tr("Back", "the browser goes back a page"));
-    ToolButton2 = ToolBar1->addButton(QStringLiteral("ToolButton2"), rightToLeft ? backArrow : forwardArrow,
-                                     tr("Forward", "the browser goes forward a page"));
-    ToolBar1->addSeparator();
-    ToolButton3 = ToolBar1->addButton(QStringLiteral("ToolButton3"), QStringLiteral(":/toolbar/refresh.svg"),
-                                     tr("Refresh", "loads the page again"));
-    ToolButton4 = ToolBar1->addButton(QStringLiteral("ToolButton4"), QStringLiteral(":/toolbar/stop.svg"),
-                                     tr("Stop", "stops loading the page"));
-    ToolBar1->addSeparator();
-    ToolButton5 = ToolBar1->addButton(QStringLiteral("ToolButton5"), QStringLiteral(":/toolbar/search.svg"), QString());
-    ToolButton6 = ToolBar1->addButton(QStringLiteral("ToolButton6"), QStringLiteral(":/toolbar/new.svg"),
-                                     tr("New Application", "starts a second copy of the program"));
-    ToolBar1->addSeparator();
-    ToolButton12 = ToolBar1->addButton(QStringLiteral("ToolButton12"), QStringLiteral(":/toolbar/globe.svg"),
-                                      //: Opens the maker's web site; "Orvel CORP." is the maker's name.
-                                      tr("Orvel CORP. - ONLINE"));
-
-    // Back and Forward wait for the first searches.
-    ToolButton1->setEnabled(false);
-    ToolButton2->setEnabled(false);
-    ToolButton5->setVisible(false);
-
+    ToolButton1 = ToolBar1->back;
+    ToolButton2 = ToolBar1->forward;
+    ToolButton3 = ToolBar1->refresh;
+    ToolButton4 = ToolBar1->stop;
+    ToolButton5 = ToolBar1->search;
+    ToolButton6 = ToolBar1->newApplication;
+    ToolButton12 = ToolBar1->makerSite;
     boundary_.connect(ToolButton1, &QAction::triggered, this, &TForm1::ToolButton1Click);
     boundary_.connect(ToolButton2, &QAction::triggered, this, &TForm1::ToolButton2Click);
     boundary_.connect(ToolButton3, &QAction::triggered, this, &TForm1::ToolButton3Click);

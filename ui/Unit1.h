@@ -34,7 +34,7 @@ namespace sorvanta {
 class ClickableLabel;
 class ComparePanes;
 class EngineListActions;
-class FlatToolBar;
+class MainToolBar;
 class KeywordHistoryPanel;
 class KeywordList;
 class KeywordSuggester;
@@ -134,7 +134,7 @@ private:
     StatisticsView view_;
     std::optional<KeywordRecorder> recorder_;  // from the first search on: the paths are fixed at start-up
 
-    FlatToolBar* ToolBar1 = nullptr;
+    MainToolBar* ToolBar1 = nullptr;
     QAction* ToolButton1 = nullptr;
     QAction* ToolButton2 = nullptr;
     QAction* ToolButton3 = nullptr;
