@@ -35,10 +35,11 @@ LUPDATE_OPTIONS = ["-locations", "none", "-no-obsolete"]
 
 # Contexts whose texts stand together in one menu or dialog.
 MENUS = {
-    "the tab bar's menu": ["sorvanta::TForm1", "sorvanta::EngineListActions", "sorvanta::ContextSearch"],
-    "the tray menu": ["sorvanta::TForm1", "sorvanta::KeywordHistoryPanel"],
+    "the tab bar's menu": ["sorvanta::TForm1", "sorvanta::EngineListActions", "sorvanta::ContextSearch",
+                           "sorvanta::CompareRoom"],
+    "the tray menu": ["sorvanta::TForm1", "sorvanta::KeywordHistoryPanel", "sorvanta::HistoryFolderRoom"],
     "the page's menu": ["sorvanta::BrowserPane", "sorvanta::ContextSearch"],
-    "the statistics panel": ["sorvanta::KeywordHistoryPanel", "sorvanta::MonthBar"],
+    "the statistics panel": ["sorvanta::KeywordHistoryPanel", "sorvanta::MonthBar", "sorvanta::HistoryKeepRoom"],
 }
 
 PLACEHOLDER = re.compile(r"%L?(\d+|n)")

@@ -2,11 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>InputEncoding</name>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known to this system.</source>
+        <translation>الترميز «%1» غير معروف لهذا النظام.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left.</extracomment>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>SearchRequest</name>
+    <message>
+        <source>The tab &quot;%1&quot; sends its searches as POST but has no body to send. Give it one in Edit Tab, for example q=TEST.</source>
+        <translation>ترسل علامة التبويب «%1» عمليات البحث بطريقة POST، لكن ليس لديها متن لإرساله. حدّد لها متنًا في «تحرير علامة التبويب»، مثل q=TEST.</translation>
     </message>
 </context>
 <context>
@@ -125,6 +139,64 @@ Someone may be posing as this site. Show the page anyway?</source>
         <source>Full screen ended. %1.</source>
         <extracomment>%1 says why, as &quot;The page stopped: its process crashed&quot;.</extracomment>
         <translation>انتهى وضع ملء الشاشة. %1.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::CompareChooser</name>
+    <message>
+        <source>Compare Engines</source>
+        <translation>مقارنة محركات البحث</translation>
+    </message>
+    <message>
+        <source>Search the keywords with two to four engines, side by side:</source>
+        <translation>البحث عن الكلمات المفتاحية في محركين إلى أربعة محركات بحث، جنبًا إلى جنب:</translation>
+    </message>
+    <message>
+        <source>Engines to compare</source>
+        <translation>محركات البحث المراد مقارنتها</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <extracomment>The chooser&apos;s confirm button: search the ticked engines side by side.</extracomment>
+        <translation>مقارنة</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ComparePane</name>
+    <message>
+        <source>Close this pane</source>
+        <translation>إغلاق هذه اللوحة</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ComparePanes</name>
+    <message>
+        <source>End the compare</source>
+        <translation>إنهاء المقارنة</translation>
+    </message>
+    <message>
+        <source>No browser could be opened beside the first.</source>
+        <translation>تعذّر فتح متصفح بجانب المتصفح الأول.</translation>
+    </message>
+    <message>
+        <source>Web page of %1</source>
+        <translation>صفحة الويب في %1</translation>
+    </message>
+    <message>
+        <source>Show the panes top to bottom</source>
+        <translation>عرض اللوحات من الأعلى إلى الأسفل</translation>
+    </message>
+    <message>
+        <source>Show the panes side by side</source>
+        <translation>عرض اللوحات جنبًا إلى جنب</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::CompareRoom</name>
+    <message>
+        <source>Compare…</source>
+        <extracomment>Tab bar menu item: search several engines side by side.</extracomment>
+        <translation>مقارنة…</translation>
     </message>
 </context>
 <context>
@@ -326,6 +398,18 @@ Someone may be posing as this site. Show the page anyway?</source>
         <source>Cannot rewrite %1: %2</source>
         <translation>تعذّرت إعادة كتابة %1: %2</translation>
     </message>
+    <message>
+        <source>the copy reads back different</source>
+        <translation>تختلف النسخة عند إعادة قراءتها</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>تعذّرت كتابة %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2</source>
+        <translation>تعذّر حذف %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>sorvanta::FindBar</name>
@@ -409,6 +493,55 @@ Someone may be posing as this site. Show the page anyway?</source>
         <source>This desktop does not let programs set global shortcuts. Bind the command “%1” in your desktop&apos;s keyboard settings.</source>
         <extracomment>%1 is a command, as &quot;Tamrin --show&quot;, which stays as it is.</extracomment>
         <translation>لا يسمح سطح المكتب هذا للبرامج بتعيين اختصارات عامة. اربط الأمر «%1» بمفاتيح من إعدادات لوحة المفاتيح في سطح المكتب.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::HistoryFolderRoom</name>
+    <message>
+        <source>History Folder…</source>
+        <translation>مجلد السجل…</translation>
+    </message>
+    <message>
+        <source>History Folder</source>
+        <translation>مجلد السجل</translation>
+    </message>
+    <message>
+        <source>Use the Program&apos;s Folder</source>
+        <translation>استخدام مجلد البرنامج</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::HistoryKeepRoom</name>
+    <message>
+        <source>Keep History…</source>
+        <translation>الاحتفاظ بالسجل…</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>دائمًا</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <extracomment>One choice of a list; %1 is 3, 6, 12 or 24, one text for them all.</extracomment>
+        <translation>عدد الأشهر: %1</translation>
+    </message>
+    <message>
+        <source>Keep History</source>
+        <translation>الاحتفاظ بالسجل</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s searches for:</source>
+        <translation>مدة الاحتفاظ بعمليات البحث على هذا الحاسوب:</translation>
+    </message>
+    <message>
+        <source>Delete the searches of 1 older month from this computer (%1 files)? This cannot be undone.</source>
+        <extracomment>%1 is the number of files, which may be 1.</extracomment>
+        <translation>هل تريد حذف عمليات البحث لشهر واحد أقدم من هذا الحاسوب (عدد الملفات: %1)؟ لا يمكن التراجع عن ذلك.</translation>
+    </message>
+    <message>
+        <source>Delete the searches of %1 older months from this computer (%2 files)? This cannot be undone.</source>
+        <extracomment>%1 is the number of months (2 or more), %2 the number of files (which may be 1).</extracomment>
+        <translation>هل تريد حذف عمليات البحث للأشهر الأقدم من هذا الحاسوب (عدد الأشهر: %1، عدد الملفات: %2)؟ لا يمكن التراجع عن ذلك.</translation>
     </message>
 </context>
 <context>
@@ -527,16 +660,6 @@ Someone may be posing as this site. Show the page anyway?</source>
         <translation>الملف ليس وصف OpenSearch.</translation>
     </message>
     <message>
-        <source>the description is not well-formed XML (%1, line %2).</source>
-        <extracomment>%1 is what the XML reader found wrong, %2 the line it found it on.</extracomment>
-        <translation>الوصف ليس XML سليم البنية (%1، السطر %2).</translation>
-    </message>
-    <message>
-        <source>its address needs the parameter {%1}, which a tab cannot fill in.</source>
-        <extracomment>%1 is the parameter&apos;s name; the braces stay.</extracomment>
-        <translation>يحتاج عنوانه إلى المُعامل {%1}، ولا تستطيع علامة التبويب ملأه.</translation>
-    </message>
-    <message>
         <source>its address has no {searchTerms}, so your keywords could not reach it.</source>
         <translation>لا يحتوي عنوانه على {searchTerms}، فلن تصل إليه كلماتك المفتاحية.</translation>
     </message>
@@ -549,13 +672,36 @@ Someone may be posing as this site. Show the page anyway?</source>
         <translation>لا يقدّم عنوانًا لصفحة نتائج (لا يوجد Url من النوع text/html).</translation>
     </message>
     <message>
-        <source>it only takes POST requests, which a tab address cannot make.</source>
-        <translation>لا يقبل إلا طلبات POST، ولا يستطيع عنوان علامة التبويب إرسالها.</translation>
+        <source>its address is not a web address: %1</source>
+        <translation>عنوانه ليس عنوان ويب: %1</translation>
     </message>
     <message>
-        <source>its address is not a web address: %1</source>
-        <extracomment>%1 is the address the description gives.</extracomment>
-        <translation>عنوانه ليس عنوان ويب: %1</translation>
+        <source>the description is not well-formed XML: it breaks off at line %1, column %2, before its end.</source>
+        <translation>الوصف ليس XML سليم البنية: ينقطع عند السطر %1، العمود %2، قبل نهايته.</translation>
+    </message>
+    <message>
+        <source>the description is not well-formed XML: it has a mistake at line %1, column %2.</source>
+        <translation>الوصف ليس XML سليم البنية: فيه خطأ عند السطر %1، العمود %2.</translation>
+    </message>
+    <message>
+        <source>The likely cause is an &quot;&amp;&quot; written bare where XML needs &quot;&amp;amp;&quot;.</source>
+        <translation>السبب المرجّح هو «&amp;» مكتوبة منفردة حيث يتطلب XML كتابة «&amp;amp;».</translation>
+    </message>
+    <message>
+        <source>its address needs the parameter %1, which a tab cannot fill in.</source>
+        <translation>يحتاج عنوانه إلى المُعامل %1، ولا تستطيع علامة التبويب ملأه.</translation>
+    </message>
+    <message>
+        <source>it takes your keywords at %1 places ({searchTerms} more than once), and a tab fills only one.</source>
+        <translation>يأخذ كلماتك المفتاحية في عدة مواضع (عددها %1، إذ يتكرر {searchTerms} أكثر من مرة)، ولا تملأ علامة التبويب إلا موضعًا واحدًا.</translation>
+    </message>
+    <message>
+        <source>it only takes POST requests, and names no form field (&lt;Param&gt;) to send in them.</source>
+        <translation>لا يقبل إلا طلبات POST، ولا يسمّي أي حقل نموذج (&lt;Param&gt;) لإرساله فيها.</translation>
+    </message>
+    <message>
+        <source>it takes keywords in the encoding &quot;%1&quot;, which this system does not know.</source>
+        <translation>يأخذ الكلمات المفتاحية بالترميز «%1»، وهذا النظام لا يعرفه.</translation>
     </message>
 </context>
 <context>
@@ -840,6 +986,38 @@ looks something like:</source>
             <numerusform>بلغتَ الحد الأقصى لعدد علامات التبويب (%Ln).</numerusform>
             <numerusform>بلغتَ الحد الأقصى لعدد علامات التبويب (%Ln).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Encoding:</source>
+        <translation>الترميز:</translation>
+    </message>
+    <message>
+        <source>The character set the engine takes keywords in, as its site names it (for example EUC-KR or windows-1251).</source>
+        <translation>مجموعة المحارف التي يأخذ بها المحرك الكلمات المفتاحية، كما يسمّيها موقعه (مثل EUC-KR أو windows-1251).</translation>
+    </message>
+    <message>
+        <source>Send as POST</source>
+        <translation>الإرسال بطريقة POST</translation>
+    </message>
+    <message>
+        <source>For engines that take a search only as a form&apos;s POST request.</source>
+        <translation>للمحركات التي لا تقبل البحث إلا كطلب POST من نموذج.</translation>
+    </message>
+    <message>
+        <source>POST body</source>
+        <translation>متن POST</translation>
+    </message>
+    <message>
+        <source>The form&apos;s fields sent to the address, with TEST where the keywords belong, as in q=TEST&amp;lang=en.</source>
+        <translation>حقول النموذج المرسلة إلى العنوان، مع TEST في موضع الكلمات المفتاحية، كما في q=TEST&amp;lang=en.</translation>
+    </message>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known to this system. Leave UTF-8 unless the engine&apos;s site names another.</source>
+        <translation>الترميز «%1» غير معروف لهذا النظام. اترك UTF-8 ما لم يذكر موقع المحرك ترميزًا آخر.</translation>
+    </message>
+    <message>
+        <source>Send as POST needs a body: the form&apos;s fields with TEST where the keywords belong, for example q=TEST.</source>
+        <translation>يحتاج «الإرسال بطريقة POST» إلى متن: حقول النموذج مع TEST في موضع الكلمات المفتاحية، مثل q=TEST.</translation>
     </message>
 </context>
 <context>

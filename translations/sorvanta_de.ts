@@ -2,11 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>InputEncoding</name>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known to this system.</source>
+        <translation>Die Kodierung „%1“ ist diesem System nicht bekannt.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SearchRequest</name>
+    <message>
+        <source>The tab &quot;%1&quot; sends its searches as POST but has no body to send. Give it one in Edit Tab, for example q=TEST.</source>
+        <translation>Der Tab „%1“ sendet seine Suchen per POST, hat aber keine Daten zum Senden. Tragen Sie unter „Tab bearbeiten“ welche ein, zum Beispiel q=TEST.</translation>
     </message>
 </context>
 <context>
@@ -125,6 +139,64 @@ Möglicherweise gibt sich jemand als diese Website aus. Die Seite trotzdem anzei
         <source>Full screen ended. %1.</source>
         <extracomment>%1 says why, as &quot;The page stopped: its process crashed&quot;.</extracomment>
         <translation>Vollbild beendet. %1.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::CompareChooser</name>
+    <message>
+        <source>Compare Engines</source>
+        <translation>Suchmaschinen vergleichen</translation>
+    </message>
+    <message>
+        <source>Search the keywords with two to four engines, side by side:</source>
+        <translation>Die Suchbegriffe mit zwei bis vier Suchmaschinen nebeneinander suchen:</translation>
+    </message>
+    <message>
+        <source>Engines to compare</source>
+        <translation>Zu vergleichende Suchmaschinen</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <extracomment>The chooser&apos;s confirm button: search the ticked engines side by side.</extracomment>
+        <translation>Vergleichen</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ComparePane</name>
+    <message>
+        <source>Close this pane</source>
+        <translation>Diesen Bereich schließen</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ComparePanes</name>
+    <message>
+        <source>End the compare</source>
+        <translation>Vergleich beenden</translation>
+    </message>
+    <message>
+        <source>No browser could be opened beside the first.</source>
+        <translation>Neben dem ersten Browser konnte kein weiterer geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Web page of %1</source>
+        <translation>Webseite von %1</translation>
+    </message>
+    <message>
+        <source>Show the panes top to bottom</source>
+        <translation>Bereiche untereinander anzeigen</translation>
+    </message>
+    <message>
+        <source>Show the panes side by side</source>
+        <translation>Bereiche nebeneinander anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::CompareRoom</name>
+    <message>
+        <source>Compare…</source>
+        <extracomment>Tab bar menu item: search several engines side by side.</extracomment>
+        <translation>Vergleichen…</translation>
     </message>
 </context>
 <context>
@@ -326,6 +398,18 @@ Möglicherweise gibt sich jemand als diese Website aus. Die Seite trotzdem anzei
         <source>Cannot rewrite %1: %2</source>
         <translation>%1 kann nicht neu geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>the copy reads back different</source>
+        <translation>die Kopie weicht beim Zurücklesen ab</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2</source>
+        <translation>%1 kann nicht gelöscht werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>sorvanta::FindBar</name>
@@ -409,6 +493,55 @@ Möglicherweise gibt sich jemand als diese Website aus. Die Seite trotzdem anzei
         <source>This desktop does not let programs set global shortcuts. Bind the command “%1” in your desktop&apos;s keyboard settings.</source>
         <extracomment>%1 is a command, as &quot;Tamrin --show&quot;, which stays as it is.</extracomment>
         <translation>Dieser Desktop lässt Programme keine globalen Tastenkürzel festlegen. Weisen Sie den Befehl „%1“ in den Tastatureinstellungen Ihres Desktops zu.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::HistoryFolderRoom</name>
+    <message>
+        <source>History Folder…</source>
+        <translation>Verlaufsordner…</translation>
+    </message>
+    <message>
+        <source>History Folder</source>
+        <translation>Verlaufsordner</translation>
+    </message>
+    <message>
+        <source>Use the Program&apos;s Folder</source>
+        <translation>Ordner des Programms verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::HistoryKeepRoom</name>
+    <message>
+        <source>Keep History…</source>
+        <translation>Verlauf aufbewahren…</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>Unbegrenzt</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <extracomment>One choice of a list; %1 is 3, 6, 12 or 24, one text for them all.</extracomment>
+        <translation>%1 Monate</translation>
+    </message>
+    <message>
+        <source>Keep History</source>
+        <translation>Verlauf aufbewahren</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s searches for:</source>
+        <translation>Suchen dieses Computers aufbewahren:</translation>
+    </message>
+    <message>
+        <source>Delete the searches of 1 older month from this computer (%1 files)? This cannot be undone.</source>
+        <extracomment>%1 is the number of files, which may be 1.</extracomment>
+        <translation>Die Suchen eines älteren Monats von diesem Computer löschen (Dateien: %1)? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Delete the searches of %1 older months from this computer (%2 files)? This cannot be undone.</source>
+        <extracomment>%1 is the number of months (2 or more), %2 the number of files (which may be 1).</extracomment>
+        <translation>Die Suchen von %1 älteren Monaten von diesem Computer löschen (Dateien: %2)? Das lässt sich nicht rückgängig machen.</translation>
     </message>
 </context>
 <context>
@@ -527,16 +660,6 @@ Möglicherweise gibt sich jemand als diese Website aus. Die Seite trotzdem anzei
         <translation>die Datei ist keine OpenSearch-Beschreibung.</translation>
     </message>
     <message>
-        <source>the description is not well-formed XML (%1, line %2).</source>
-        <extracomment>%1 is what the XML reader found wrong, %2 the line it found it on.</extracomment>
-        <translation>die Beschreibung ist kein wohlgeformtes XML (%1, Zeile %2).</translation>
-    </message>
-    <message>
-        <source>its address needs the parameter {%1}, which a tab cannot fill in.</source>
-        <extracomment>%1 is the parameter&apos;s name; the braces stay.</extracomment>
-        <translation>ihre Adresse braucht den Parameter {%1}, den ein Tab nicht ausfüllen kann.</translation>
-    </message>
-    <message>
         <source>its address has no {searchTerms}, so your keywords could not reach it.</source>
         <translation>ihre Adresse enthält kein {searchTerms}, Ihre Suchbegriffe kämen also nicht bei ihr an.</translation>
     </message>
@@ -549,13 +672,36 @@ Möglicherweise gibt sich jemand als diese Website aus. Die Seite trotzdem anzei
         <translation>sie bietet keine Adresse für eine Ergebnisseite (keine Url vom Typ text/html).</translation>
     </message>
     <message>
-        <source>it only takes POST requests, which a tab address cannot make.</source>
-        <translation>sie nimmt nur POST-Anfragen an, die eine Tab-Adresse nicht stellen kann.</translation>
+        <source>its address is not a web address: %1</source>
+        <translation>ihre Adresse ist keine Webadresse: %1</translation>
     </message>
     <message>
-        <source>its address is not a web address: %1</source>
-        <extracomment>%1 is the address the description gives.</extracomment>
-        <translation>ihre Adresse ist keine Webadresse: %1</translation>
+        <source>the description is not well-formed XML: it breaks off at line %1, column %2, before its end.</source>
+        <translation>die Beschreibung ist kein wohlgeformtes XML: sie bricht in Zeile %1, Spalte %2 vor ihrem Ende ab.</translation>
+    </message>
+    <message>
+        <source>the description is not well-formed XML: it has a mistake at line %1, column %2.</source>
+        <translation>die Beschreibung ist kein wohlgeformtes XML: sie enthält einen Fehler in Zeile %1, Spalte %2.</translation>
+    </message>
+    <message>
+        <source>The likely cause is an &quot;&amp;&quot; written bare where XML needs &quot;&amp;amp;&quot;.</source>
+        <translation>Wahrscheinlich steht ein „&amp;“ allein, wo XML „&amp;amp;“ verlangt.</translation>
+    </message>
+    <message>
+        <source>its address needs the parameter %1, which a tab cannot fill in.</source>
+        <translation>ihre Adresse braucht den Parameter %1, den ein Tab nicht ausfüllen kann.</translation>
+    </message>
+    <message>
+        <source>it takes your keywords at %1 places ({searchTerms} more than once), and a tab fills only one.</source>
+        <translation>sie nimmt Ihre Suchbegriffe an %1 Stellen auf ({searchTerms} mehr als einmal), ein Tab füllt aber nur eine.</translation>
+    </message>
+    <message>
+        <source>it only takes POST requests, and names no form field (&lt;Param&gt;) to send in them.</source>
+        <translation>sie nimmt nur POST-Anfragen an und nennt kein Formularfeld (&lt;Param&gt;), das darin gesendet werden könnte.</translation>
+    </message>
+    <message>
+        <source>it takes keywords in the encoding &quot;%1&quot;, which this system does not know.</source>
+        <translation>sie nimmt Suchbegriffe in der Kodierung „%1“ an, die dieses System nicht kennt.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +982,38 @@ looks something like:</source>
             <numerusform>Die Höchstzahl von %Ln Tab ist erreicht.</numerusform>
             <numerusform>Die Höchstzahl von %Ln Tabs ist erreicht.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Encoding:</source>
+        <translation>Kodierung:</translation>
+    </message>
+    <message>
+        <source>The character set the engine takes keywords in, as its site names it (for example EUC-KR or windows-1251).</source>
+        <translation>Der Zeichensatz, in dem die Suchmaschine Suchbegriffe annimmt, so wie ihre Website ihn nennt (zum Beispiel EUC-KR oder windows-1251).</translation>
+    </message>
+    <message>
+        <source>Send as POST</source>
+        <translation>Per POST senden</translation>
+    </message>
+    <message>
+        <source>For engines that take a search only as a form&apos;s POST request.</source>
+        <translation>Für Suchmaschinen, die eine Suche nur als POST-Anfrage eines Formulars annehmen.</translation>
+    </message>
+    <message>
+        <source>POST body</source>
+        <translation>POST-Daten</translation>
+    </message>
+    <message>
+        <source>The form&apos;s fields sent to the address, with TEST where the keywords belong, as in q=TEST&amp;lang=en.</source>
+        <translation>Die Felder des Formulars, die an die Adresse gesendet werden, mit TEST an der Stelle der Suchbegriffe, wie in q=TEST&amp;lang=en.</translation>
+    </message>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known to this system. Leave UTF-8 unless the engine&apos;s site names another.</source>
+        <translation>Die Kodierung „%1“ ist diesem System nicht bekannt. Lassen Sie UTF-8 stehen, sofern die Website der Suchmaschine keine andere nennt.</translation>
+    </message>
+    <message>
+        <source>Send as POST needs a body: the form&apos;s fields with TEST where the keywords belong, for example q=TEST.</source>
+        <translation>„Per POST senden“ braucht Daten: die Felder des Formulars mit TEST an der Stelle der Suchbegriffe, zum Beispiel q=TEST.</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>InputEncoding</name>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known to this system.</source>
+        <translation>Este sistema no conoce la codificación “%1”.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SearchRequest</name>
+    <message>
+        <source>The tab &quot;%1&quot; sends its searches as POST but has no body to send. Give it one in Edit Tab, for example q=TEST.</source>
+        <translation>La pestaña “%1” envía sus búsquedas como POST, pero no tiene un cuerpo que enviar. Asígnele uno en Editar pestaña, por ejemplo q=TEST.</translation>
     </message>
 </context>
 <context>
@@ -125,6 +139,64 @@ Alguien podría estar haciéndose pasar por este sitio. ¿Mostrar la página de 
         <source>Full screen ended. %1.</source>
         <extracomment>%1 says why, as &quot;The page stopped: its process crashed&quot;.</extracomment>
         <translation>Se salió de la pantalla completa. %1.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::CompareChooser</name>
+    <message>
+        <source>Compare Engines</source>
+        <translation>Comparar motores</translation>
+    </message>
+    <message>
+        <source>Search the keywords with two to four engines, side by side:</source>
+        <translation>Buscar las palabras clave con entre dos y cuatro motores, uno junto a otro:</translation>
+    </message>
+    <message>
+        <source>Engines to compare</source>
+        <translation>Motores que comparar</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <extracomment>The chooser&apos;s confirm button: search the ticked engines side by side.</extracomment>
+        <translation>Comparar</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ComparePane</name>
+    <message>
+        <source>Close this pane</source>
+        <translation>Cerrar este panel</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ComparePanes</name>
+    <message>
+        <source>End the compare</source>
+        <translation>Terminar la comparación</translation>
+    </message>
+    <message>
+        <source>No browser could be opened beside the first.</source>
+        <translation>No se pudo abrir ningún navegador junto al primero.</translation>
+    </message>
+    <message>
+        <source>Web page of %1</source>
+        <translation>Página web de %1</translation>
+    </message>
+    <message>
+        <source>Show the panes top to bottom</source>
+        <translation>Mostrar los paneles uno encima de otro</translation>
+    </message>
+    <message>
+        <source>Show the panes side by side</source>
+        <translation>Mostrar los paneles uno junto a otro</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::CompareRoom</name>
+    <message>
+        <source>Compare…</source>
+        <extracomment>Tab bar menu item: search several engines side by side.</extracomment>
+        <translation>Comparar…</translation>
     </message>
 </context>
 <context>
@@ -326,6 +398,18 @@ Alguien podría estar haciéndose pasar por este sitio. ¿Mostrar la página de 
         <source>Cannot rewrite %1: %2</source>
         <translation>No se puede reescribir %1: %2</translation>
     </message>
+    <message>
+        <source>the copy reads back different</source>
+        <translation>al releerla, la copia es distinta</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2</source>
+        <translation>No se puede eliminar %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>sorvanta::FindBar</name>
@@ -409,6 +493,55 @@ Alguien podría estar haciéndose pasar por este sitio. ¿Mostrar la página de 
         <source>This desktop does not let programs set global shortcuts. Bind the command “%1” in your desktop&apos;s keyboard settings.</source>
         <extracomment>%1 is a command, as &quot;Tamrin --show&quot;, which stays as it is.</extracomment>
         <translation>Este escritorio no permite que los programas definan atajos globales. Asigne el comando “%1” en la configuración del teclado de su escritorio.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::HistoryFolderRoom</name>
+    <message>
+        <source>History Folder…</source>
+        <translation>Carpeta del historial…</translation>
+    </message>
+    <message>
+        <source>History Folder</source>
+        <translation>Carpeta del historial</translation>
+    </message>
+    <message>
+        <source>Use the Program&apos;s Folder</source>
+        <translation>Usar la carpeta del programa</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::HistoryKeepRoom</name>
+    <message>
+        <source>Keep History…</source>
+        <translation>Conservar el historial…</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>Siempre</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <extracomment>One choice of a list; %1 is 3, 6, 12 or 24, one text for them all.</extracomment>
+        <translation>%1 meses</translation>
+    </message>
+    <message>
+        <source>Keep History</source>
+        <translation>Conservar el historial</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s searches for:</source>
+        <translation>Conservar las búsquedas de este equipo durante:</translation>
+    </message>
+    <message>
+        <source>Delete the searches of 1 older month from this computer (%1 files)? This cannot be undone.</source>
+        <extracomment>%1 is the number of files, which may be 1.</extracomment>
+        <translation>¿Eliminar de este equipo las búsquedas de 1 mes anterior (archivos: %1)? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Delete the searches of %1 older months from this computer (%2 files)? This cannot be undone.</source>
+        <extracomment>%1 is the number of months (2 or more), %2 the number of files (which may be 1).</extracomment>
+        <translation>¿Eliminar de este equipo las búsquedas de %1 meses anteriores (archivos: %2)? No se puede deshacer.</translation>
     </message>
 </context>
 <context>
@@ -527,16 +660,6 @@ Alguien podría estar haciéndose pasar por este sitio. ¿Mostrar la página de 
         <translation>el archivo no es una descripción OpenSearch.</translation>
     </message>
     <message>
-        <source>the description is not well-formed XML (%1, line %2).</source>
-        <extracomment>%1 is what the XML reader found wrong, %2 the line it found it on.</extracomment>
-        <translation>la descripción no es XML bien formado (%1, línea %2).</translation>
-    </message>
-    <message>
-        <source>its address needs the parameter {%1}, which a tab cannot fill in.</source>
-        <extracomment>%1 is the parameter&apos;s name; the braces stay.</extracomment>
-        <translation>su dirección necesita el parámetro {%1}, que una pestaña no puede rellenar.</translation>
-    </message>
-    <message>
         <source>its address has no {searchTerms}, so your keywords could not reach it.</source>
         <translation>su dirección no contiene {searchTerms}, así que sus palabras clave no podrían llegar a él.</translation>
     </message>
@@ -549,13 +672,36 @@ Alguien podría estar haciéndose pasar por este sitio. ¿Mostrar la página de 
         <translation>no ofrece ninguna dirección para una página de resultados (ninguna Url de tipo text/html).</translation>
     </message>
     <message>
-        <source>it only takes POST requests, which a tab address cannot make.</source>
-        <translation>solo acepta peticiones POST, que la dirección de una pestaña no puede hacer.</translation>
+        <source>its address is not a web address: %1</source>
+        <translation>su dirección no es una dirección web: %1</translation>
     </message>
     <message>
-        <source>its address is not a web address: %1</source>
-        <extracomment>%1 is the address the description gives.</extracomment>
-        <translation>su dirección no es una dirección web: %1</translation>
+        <source>the description is not well-formed XML: it breaks off at line %1, column %2, before its end.</source>
+        <translation>la descripción no es XML bien formado: se interrumpe en la línea %1, columna %2, antes de su final.</translation>
+    </message>
+    <message>
+        <source>the description is not well-formed XML: it has a mistake at line %1, column %2.</source>
+        <translation>la descripción no es XML bien formado: tiene un error en la línea %1, columna %2.</translation>
+    </message>
+    <message>
+        <source>The likely cause is an &quot;&amp;&quot; written bare where XML needs &quot;&amp;amp;&quot;.</source>
+        <translation>La causa probable es un “&amp;” suelto donde XML exige “&amp;amp;”.</translation>
+    </message>
+    <message>
+        <source>its address needs the parameter %1, which a tab cannot fill in.</source>
+        <translation>su dirección necesita el parámetro %1, que una pestaña no puede rellenar.</translation>
+    </message>
+    <message>
+        <source>it takes your keywords at %1 places ({searchTerms} more than once), and a tab fills only one.</source>
+        <translation>recibe sus palabras clave en %1 lugares ({searchTerms} más de una vez), y una pestaña solo rellena uno.</translation>
+    </message>
+    <message>
+        <source>it only takes POST requests, and names no form field (&lt;Param&gt;) to send in them.</source>
+        <translation>solo acepta peticiones POST y no indica ningún campo de formulario (&lt;Param&gt;) que enviar en ellas.</translation>
+    </message>
+    <message>
+        <source>it takes keywords in the encoding &quot;%1&quot;, which this system does not know.</source>
+        <translation>recibe las palabras clave en la codificación “%1”, que este sistema no conoce.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +982,38 @@ looks something like:</source>
             <numerusform>Se alcanzó el máximo de %Ln pestaña.</numerusform>
             <numerusform>Se alcanzó el máximo de %Ln pestañas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Encoding:</source>
+        <translation>Codificación:</translation>
+    </message>
+    <message>
+        <source>The character set the engine takes keywords in, as its site names it (for example EUC-KR or windows-1251).</source>
+        <translation>El juego de caracteres en el que el motor recibe las palabras clave, tal como lo llama su sitio (por ejemplo EUC-KR o windows-1251).</translation>
+    </message>
+    <message>
+        <source>Send as POST</source>
+        <translation>Enviar como POST</translation>
+    </message>
+    <message>
+        <source>For engines that take a search only as a form&apos;s POST request.</source>
+        <translation>Para motores que solo aceptan una búsqueda como petición POST de un formulario.</translation>
+    </message>
+    <message>
+        <source>POST body</source>
+        <translation>Cuerpo POST</translation>
+    </message>
+    <message>
+        <source>The form&apos;s fields sent to the address, with TEST where the keywords belong, as in q=TEST&amp;lang=en.</source>
+        <translation>Los campos del formulario que se envían a la dirección, con TEST donde van las palabras clave, como en q=TEST&amp;lang=en.</translation>
+    </message>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known to this system. Leave UTF-8 unless the engine&apos;s site names another.</source>
+        <translation>Este sistema no conoce la codificación “%1”. Deje UTF-8, a menos que el sitio del motor indique otra.</translation>
+    </message>
+    <message>
+        <source>Send as POST needs a body: the form&apos;s fields with TEST where the keywords belong, for example q=TEST.</source>
+        <translation>“Enviar como POST” necesita un cuerpo: los campos del formulario con TEST donde van las palabras clave, por ejemplo q=TEST.</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fa">
 <context>
+    <name>InputEncoding</name>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known to this system.</source>
+        <translation>این سیستم کدگذاری «%1» را نمی‌شناسد.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left.</extracomment>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>SearchRequest</name>
+    <message>
+        <source>The tab &quot;%1&quot; sends its searches as POST but has no body to send. Give it one in Edit Tab, for example q=TEST.</source>
+        <translation>زبانهٔ «%1» جستجوهایش را با POST می‌فرستد، اما بدنه‌ای برای فرستادن ندارد. در «ویرایش زبانه» بدنه‌ای برایش تعیین کنید، برای نمونه q=TEST.</translation>
     </message>
 </context>
 <context>
@@ -125,6 +139,64 @@ Someone may be posing as this site. Show the page anyway?</source>
         <source>Full screen ended. %1.</source>
         <extracomment>%1 says why, as &quot;The page stopped: its process crashed&quot;.</extracomment>
         <translation>حالت تمام‌صفحه پایان یافت. %1.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::CompareChooser</name>
+    <message>
+        <source>Compare Engines</source>
+        <translation>مقایسهٔ موتورهای جستجو</translation>
+    </message>
+    <message>
+        <source>Search the keywords with two to four engines, side by side:</source>
+        <translation>جستجوی کلیدواژه‌ها با دو تا چهار موتور جستجو، در کنار هم:</translation>
+    </message>
+    <message>
+        <source>Engines to compare</source>
+        <translation>موتورهای جستجو برای مقایسه</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <extracomment>The chooser&apos;s confirm button: search the ticked engines side by side.</extracomment>
+        <translation>مقایسه</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ComparePane</name>
+    <message>
+        <source>Close this pane</source>
+        <translation>بستن این قاب</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ComparePanes</name>
+    <message>
+        <source>End the compare</source>
+        <translation>پایان مقایسه</translation>
+    </message>
+    <message>
+        <source>No browser could be opened beside the first.</source>
+        <translation>هیچ مرورگری در کنار مرورگر نخست باز نشد.</translation>
+    </message>
+    <message>
+        <source>Web page of %1</source>
+        <translation>صفحهٔ وب %1</translation>
+    </message>
+    <message>
+        <source>Show the panes top to bottom</source>
+        <translation>نمایش قاب‌ها زیر هم</translation>
+    </message>
+    <message>
+        <source>Show the panes side by side</source>
+        <translation>نمایش قاب‌ها کنار هم</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::CompareRoom</name>
+    <message>
+        <source>Compare…</source>
+        <extracomment>Tab bar menu item: search several engines side by side.</extracomment>
+        <translation>مقایسه…</translation>
     </message>
 </context>
 <context>
@@ -326,6 +398,18 @@ Someone may be posing as this site. Show the page anyway?</source>
         <source>Cannot rewrite %1: %2</source>
         <translation>بازنویسی %1 ممکن نیست: %2</translation>
     </message>
+    <message>
+        <source>the copy reads back different</source>
+        <translation>رونوشت هنگام بازخوانی متفاوت است</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>نوشتن %1 ممکن نیست: %2</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2</source>
+        <translation>حذف %1 ممکن نیست: %2</translation>
+    </message>
 </context>
 <context>
     <name>sorvanta::FindBar</name>
@@ -409,6 +493,55 @@ Someone may be posing as this site. Show the page anyway?</source>
         <source>This desktop does not let programs set global shortcuts. Bind the command “%1” in your desktop&apos;s keyboard settings.</source>
         <extracomment>%1 is a command, as &quot;Tamrin --show&quot;, which stays as it is.</extracomment>
         <translation>این میزکار به برنامه‌ها اجازهٔ تعیین میان‌بر سراسری نمی‌دهد. فرمان «%1» را در تنظیمات صفحه‌کلید میزکار خود به کلیدهایی وصل کنید.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::HistoryFolderRoom</name>
+    <message>
+        <source>History Folder…</source>
+        <translation>پوشهٔ تاریخچه…</translation>
+    </message>
+    <message>
+        <source>History Folder</source>
+        <translation>پوشهٔ تاریخچه</translation>
+    </message>
+    <message>
+        <source>Use the Program&apos;s Folder</source>
+        <translation>استفاده از پوشهٔ برنامه</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::HistoryKeepRoom</name>
+    <message>
+        <source>Keep History…</source>
+        <translation>نگه‌داری تاریخچه…</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>برای همیشه</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <extracomment>One choice of a list; %1 is 3, 6, 12 or 24, one text for them all.</extracomment>
+        <translation>%1 ماه</translation>
+    </message>
+    <message>
+        <source>Keep History</source>
+        <translation>نگه‌داری تاریخچه</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s searches for:</source>
+        <translation>جستجوهای این رایانه تا چه مدت نگه داشته شوند:</translation>
+    </message>
+    <message>
+        <source>Delete the searches of 1 older month from this computer (%1 files)? This cannot be undone.</source>
+        <extracomment>%1 is the number of files, which may be 1.</extracomment>
+        <translation>جستجوهای یک ماه قدیمی‌تر (%1 پرونده) از این رایانه حذف شوند؟ این کار برگشت‌پذیر نیست.</translation>
+    </message>
+    <message>
+        <source>Delete the searches of %1 older months from this computer (%2 files)? This cannot be undone.</source>
+        <extracomment>%1 is the number of months (2 or more), %2 the number of files (which may be 1).</extracomment>
+        <translation>جستجوهای %1 ماه قدیمی‌تر (%2 پرونده) از این رایانه حذف شوند؟ این کار برگشت‌پذیر نیست.</translation>
     </message>
 </context>
 <context>
@@ -527,16 +660,6 @@ Someone may be posing as this site. Show the page anyway?</source>
         <translation>پرونده توصیف OpenSearch نیست.</translation>
     </message>
     <message>
-        <source>the description is not well-formed XML (%1, line %2).</source>
-        <extracomment>%1 is what the XML reader found wrong, %2 the line it found it on.</extracomment>
-        <translation>توصیف، XML خوش‌ساخت نیست (%1، خط %2).</translation>
-    </message>
-    <message>
-        <source>its address needs the parameter {%1}, which a tab cannot fill in.</source>
-        <extracomment>%1 is the parameter&apos;s name; the braces stay.</extracomment>
-        <translation>نشانی آن به پارامتر {%1} نیاز دارد که زبانه نمی‌تواند پرش کند.</translation>
-    </message>
-    <message>
         <source>its address has no {searchTerms}, so your keywords could not reach it.</source>
         <translation>نشانی آن {searchTerms} ندارد، پس کلیدواژه‌های شما به آن نمی‌رسند.</translation>
     </message>
@@ -549,13 +672,36 @@ Someone may be posing as this site. Show the page anyway?</source>
         <translation>نشانی‌ای برای صفحهٔ نتایج ندارد (هیچ Url از نوع text/html ندارد).</translation>
     </message>
     <message>
-        <source>it only takes POST requests, which a tab address cannot make.</source>
-        <translation>فقط درخواست‌های POST را می‌پذیرد که نشانی زبانه نمی‌تواند بفرستد.</translation>
+        <source>its address is not a web address: %1</source>
+        <translation>نشانی آن نشانی وب نیست: %1</translation>
     </message>
     <message>
-        <source>its address is not a web address: %1</source>
-        <extracomment>%1 is the address the description gives.</extracomment>
-        <translation>نشانی آن نشانی وب نیست: %1</translation>
+        <source>the description is not well-formed XML: it breaks off at line %1, column %2, before its end.</source>
+        <translation>توصیف، XML خوش‌ساخت نیست: در خط %1، ستون %2، پیش از پایانش قطع می‌شود.</translation>
+    </message>
+    <message>
+        <source>the description is not well-formed XML: it has a mistake at line %1, column %2.</source>
+        <translation>توصیف، XML خوش‌ساخت نیست: در خط %1، ستون %2 خطایی دارد.</translation>
+    </message>
+    <message>
+        <source>The likely cause is an &quot;&amp;&quot; written bare where XML needs &quot;&amp;amp;&quot;.</source>
+        <translation>علت احتمالی این است که «&amp;» جایی تنها نوشته شده که XML به «&amp;amp;» نیاز دارد.</translation>
+    </message>
+    <message>
+        <source>its address needs the parameter %1, which a tab cannot fill in.</source>
+        <translation>نشانی آن به پارامتر %1 نیاز دارد که زبانه نمی‌تواند پرش کند.</translation>
+    </message>
+    <message>
+        <source>it takes your keywords at %1 places ({searchTerms} more than once), and a tab fills only one.</source>
+        <translation>کلیدواژه‌های شما را در %1 جا می‌گیرد ({searchTerms} بیش از یک بار)، و زبانه فقط یکی را پر می‌کند.</translation>
+    </message>
+    <message>
+        <source>it only takes POST requests, and names no form field (&lt;Param&gt;) to send in them.</source>
+        <translation>فقط درخواست‌های POST را می‌پذیرد و هیچ فیلد فرمی (&lt;Param&gt;) برای فرستادن در آن‌ها نام نمی‌برد.</translation>
+    </message>
+    <message>
+        <source>it takes keywords in the encoding &quot;%1&quot;, which this system does not know.</source>
+        <translation>کلیدواژه‌ها را با کدگذاری «%1» می‌گیرد که این سیستم آن را نمی‌شناسد.</translation>
     </message>
 </context>
 <context>
@@ -835,6 +981,38 @@ looks something like:</source>
         <translation>
             <numerusform>به حداکثر %Ln زبانه رسیده‌اید.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Encoding:</source>
+        <translation>کدگذاری:</translation>
+    </message>
+    <message>
+        <source>The character set the engine takes keywords in, as its site names it (for example EUC-KR or windows-1251).</source>
+        <translation>مجموعه‌نویسه‌ای که موتور جستجو کلیدواژه‌ها را با آن می‌گیرد، به همان نامی که وب‌سایتش می‌برد (برای نمونه EUC-KR یا windows-1251).</translation>
+    </message>
+    <message>
+        <source>Send as POST</source>
+        <translation>فرستادن با POST</translation>
+    </message>
+    <message>
+        <source>For engines that take a search only as a form&apos;s POST request.</source>
+        <translation>برای موتورهای جستجویی که جستجو را فقط به‌صورت درخواست POST یک فرم می‌پذیرند.</translation>
+    </message>
+    <message>
+        <source>POST body</source>
+        <translation>بدنهٔ POST</translation>
+    </message>
+    <message>
+        <source>The form&apos;s fields sent to the address, with TEST where the keywords belong, as in q=TEST&amp;lang=en.</source>
+        <translation>فیلدهای فرم که به نشانی فرستاده می‌شوند، با TEST به‌جای کلیدواژه‌ها، مانند q=TEST&amp;lang=en.</translation>
+    </message>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known to this system. Leave UTF-8 unless the engine&apos;s site names another.</source>
+        <translation>این سیستم کدگذاری «%1» را نمی‌شناسد. UTF-8 را نگه دارید، مگر آنکه وب‌سایت موتور جستجو کدگذاری دیگری را نام ببرد.</translation>
+    </message>
+    <message>
+        <source>Send as POST needs a body: the form&apos;s fields with TEST where the keywords belong, for example q=TEST.</source>
+        <translation>«فرستادن با POST» به بدنه نیاز دارد: فیلدهای فرم با TEST به‌جای کلیدواژه‌ها، برای نمونه q=TEST.</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>InputEncoding</name>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known to this system.</source>
+        <translation>L’encodage «&#xa0;%1&#xa0;» n’est pas connu de ce système.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SearchRequest</name>
+    <message>
+        <source>The tab &quot;%1&quot; sends its searches as POST but has no body to send. Give it one in Edit Tab, for example q=TEST.</source>
+        <translation>L’onglet «&#xa0;%1&#xa0;» envoie ses recherches en POST mais n’a aucun corps à envoyer. Donnez-lui-en un dans Modifier l’onglet, par exemple q=TEST.</translation>
     </message>
 </context>
 <context>
@@ -125,6 +139,64 @@ Quelqu’un se fait peut-être passer pour ce site. Afficher la page quand même
         <source>Full screen ended. %1.</source>
         <extracomment>%1 says why, as &quot;The page stopped: its process crashed&quot;.</extracomment>
         <translation>Plein écran quitté. %1.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::CompareChooser</name>
+    <message>
+        <source>Compare Engines</source>
+        <translation>Comparer des moteurs</translation>
+    </message>
+    <message>
+        <source>Search the keywords with two to four engines, side by side:</source>
+        <translation>Rechercher les mots-clés avec deux à quatre moteurs, côte à côte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Engines to compare</source>
+        <translation>Moteurs à comparer</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <extracomment>The chooser&apos;s confirm button: search the ticked engines side by side.</extracomment>
+        <translation>Comparer</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ComparePane</name>
+    <message>
+        <source>Close this pane</source>
+        <translation>Fermer ce volet</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ComparePanes</name>
+    <message>
+        <source>End the compare</source>
+        <translation>Terminer la comparaison</translation>
+    </message>
+    <message>
+        <source>No browser could be opened beside the first.</source>
+        <translation>Aucun navigateur n’a pu être ouvert à côté du premier.</translation>
+    </message>
+    <message>
+        <source>Web page of %1</source>
+        <translation>Page web de %1</translation>
+    </message>
+    <message>
+        <source>Show the panes top to bottom</source>
+        <translation>Afficher les volets les uns au-dessus des autres</translation>
+    </message>
+    <message>
+        <source>Show the panes side by side</source>
+        <translation>Afficher les volets côte à côte</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::CompareRoom</name>
+    <message>
+        <source>Compare…</source>
+        <extracomment>Tab bar menu item: search several engines side by side.</extracomment>
+        <translation>Comparer…</translation>
     </message>
 </context>
 <context>
@@ -326,6 +398,18 @@ Quelqu’un se fait peut-être passer pour ce site. Afficher la page quand même
         <source>Cannot rewrite %1: %2</source>
         <translation>Impossible de réécrire %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>the copy reads back different</source>
+        <translation>la copie relue est différente</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2</source>
+        <translation>Impossible de supprimer %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>sorvanta::FindBar</name>
@@ -409,6 +493,55 @@ Quelqu’un se fait peut-être passer pour ce site. Afficher la page quand même
         <source>This desktop does not let programs set global shortcuts. Bind the command “%1” in your desktop&apos;s keyboard settings.</source>
         <extracomment>%1 is a command, as &quot;Tamrin --show&quot;, which stays as it is.</extracomment>
         <translation>Ce bureau ne permet pas aux programmes de définir des raccourcis globaux. Associez la commande «&#xa0;%1&#xa0;» à des touches dans les paramètres du clavier de votre bureau.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::HistoryFolderRoom</name>
+    <message>
+        <source>History Folder…</source>
+        <translation>Dossier de l’historique…</translation>
+    </message>
+    <message>
+        <source>History Folder</source>
+        <translation>Dossier de l’historique</translation>
+    </message>
+    <message>
+        <source>Use the Program&apos;s Folder</source>
+        <translation>Utiliser le dossier du programme</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::HistoryKeepRoom</name>
+    <message>
+        <source>Keep History…</source>
+        <translation>Conserver l’historique…</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>Pour toujours</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <extracomment>One choice of a list; %1 is 3, 6, 12 or 24, one text for them all.</extracomment>
+        <translation>%1 mois</translation>
+    </message>
+    <message>
+        <source>Keep History</source>
+        <translation>Conserver l’historique</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s searches for:</source>
+        <translation>Conserver les recherches de cet ordinateur pendant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Delete the searches of 1 older month from this computer (%1 files)? This cannot be undone.</source>
+        <extracomment>%1 is the number of files, which may be 1.</extracomment>
+        <translation>Supprimer de cet ordinateur les recherches d’un mois plus ancien (fichiers&#xa0;: %1)&#xa0;? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Delete the searches of %1 older months from this computer (%2 files)? This cannot be undone.</source>
+        <extracomment>%1 is the number of months (2 or more), %2 the number of files (which may be 1).</extracomment>
+        <translation>Supprimer de cet ordinateur les recherches de %1 mois plus anciens (fichiers&#xa0;: %2)&#xa0;? Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
@@ -527,16 +660,6 @@ Quelqu’un se fait peut-être passer pour ce site. Afficher la page quand même
         <translation>le fichier n’est pas une description OpenSearch.</translation>
     </message>
     <message>
-        <source>the description is not well-formed XML (%1, line %2).</source>
-        <extracomment>%1 is what the XML reader found wrong, %2 the line it found it on.</extracomment>
-        <translation>la description n’est pas du XML bien formé (%1, ligne %2).</translation>
-    </message>
-    <message>
-        <source>its address needs the parameter {%1}, which a tab cannot fill in.</source>
-        <extracomment>%1 is the parameter&apos;s name; the braces stay.</extracomment>
-        <translation>son adresse exige le paramètre {%1}, qu’un onglet ne peut pas renseigner.</translation>
-    </message>
-    <message>
         <source>its address has no {searchTerms}, so your keywords could not reach it.</source>
         <translation>son adresse ne contient pas {searchTerms}, vos mots-clés ne pourraient donc pas lui parvenir.</translation>
     </message>
@@ -549,13 +672,36 @@ Quelqu’un se fait peut-être passer pour ce site. Afficher la page quand même
         <translation>il ne propose aucune adresse de page de résultats (aucune Url de type text/html).</translation>
     </message>
     <message>
-        <source>it only takes POST requests, which a tab address cannot make.</source>
-        <translation>il n’accepte que des requêtes POST, qu’une adresse d’onglet ne peut pas envoyer.</translation>
+        <source>its address is not a web address: %1</source>
+        <translation>son adresse n’est pas une adresse web&#xa0;: %1</translation>
     </message>
     <message>
-        <source>its address is not a web address: %1</source>
-        <extracomment>%1 is the address the description gives.</extracomment>
-        <translation>son adresse n’est pas une adresse web&#xa0;: %1</translation>
+        <source>the description is not well-formed XML: it breaks off at line %1, column %2, before its end.</source>
+        <translation>la description n’est pas du XML bien formé&#xa0;: elle s’interrompt à la ligne %1, colonne %2, avant sa fin.</translation>
+    </message>
+    <message>
+        <source>the description is not well-formed XML: it has a mistake at line %1, column %2.</source>
+        <translation>la description n’est pas du XML bien formé&#xa0;: elle contient une erreur à la ligne %1, colonne %2.</translation>
+    </message>
+    <message>
+        <source>The likely cause is an &quot;&amp;&quot; written bare where XML needs &quot;&amp;amp;&quot;.</source>
+        <translation>La cause probable est un «&#xa0;&amp;&#xa0;» écrit seul là où XML exige «&#xa0;&amp;amp;&#xa0;».</translation>
+    </message>
+    <message>
+        <source>its address needs the parameter %1, which a tab cannot fill in.</source>
+        <translation>son adresse exige le paramètre %1, qu’un onglet ne peut pas renseigner.</translation>
+    </message>
+    <message>
+        <source>it takes your keywords at %1 places ({searchTerms} more than once), and a tab fills only one.</source>
+        <translation>il reçoit vos mots-clés à %1 endroits ({searchTerms} plus d’une fois), et un onglet n’en remplit qu’un.</translation>
+    </message>
+    <message>
+        <source>it only takes POST requests, and names no form field (&lt;Param&gt;) to send in them.</source>
+        <translation>il n’accepte que des requêtes POST et ne nomme aucun champ de formulaire (&lt;Param&gt;) à y envoyer.</translation>
+    </message>
+    <message>
+        <source>it takes keywords in the encoding &quot;%1&quot;, which this system does not know.</source>
+        <translation>il reçoit les mots-clés dans l’encodage «&#xa0;%1&#xa0;», que ce système ne connaît pas.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +982,38 @@ looks something like:</source>
             <numerusform>Le maximum de %Ln onglet est atteint.</numerusform>
             <numerusform>Le maximum de %Ln onglets est atteint.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Encoding:</source>
+        <translation>Encodage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The character set the engine takes keywords in, as its site names it (for example EUC-KR or windows-1251).</source>
+        <translation>Le jeu de caractères dans lequel le moteur reçoit les mots-clés, tel que son site le nomme (par exemple EUC-KR ou windows-1251).</translation>
+    </message>
+    <message>
+        <source>Send as POST</source>
+        <translation>Envoyer en POST</translation>
+    </message>
+    <message>
+        <source>For engines that take a search only as a form&apos;s POST request.</source>
+        <translation>Pour les moteurs qui n’acceptent une recherche que sous forme de requête POST d’un formulaire.</translation>
+    </message>
+    <message>
+        <source>POST body</source>
+        <translation>Corps POST</translation>
+    </message>
+    <message>
+        <source>The form&apos;s fields sent to the address, with TEST where the keywords belong, as in q=TEST&amp;lang=en.</source>
+        <translation>Les champs du formulaire envoyés à l’adresse, avec TEST à la place des mots-clés, comme dans q=TEST&amp;lang=en.</translation>
+    </message>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known to this system. Leave UTF-8 unless the engine&apos;s site names another.</source>
+        <translation>L’encodage «&#xa0;%1&#xa0;» n’est pas connu de ce système. Laissez UTF-8, sauf si le site du moteur en indique un autre.</translation>
+    </message>
+    <message>
+        <source>Send as POST needs a body: the form&apos;s fields with TEST where the keywords belong, for example q=TEST.</source>
+        <translation>«&#xa0;Envoyer en POST&#xa0;» exige un corps&#xa0;: les champs du formulaire avec TEST à la place des mots-clés, par exemple q=TEST.</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>InputEncoding</name>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known to this system.</source>
+        <translation>A codificação “%1” não é conhecida por este sistema.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SearchRequest</name>
+    <message>
+        <source>The tab &quot;%1&quot; sends its searches as POST but has no body to send. Give it one in Edit Tab, for example q=TEST.</source>
+        <translation>A aba “%1” envia suas pesquisas como POST, mas não tem um corpo para enviar. Defina um em Editar aba, por exemplo q=TEST.</translation>
     </message>
 </context>
 <context>
@@ -125,6 +139,64 @@ Alguém pode estar se passando por este site. Mostrar a página mesmo assim?</tr
         <source>Full screen ended. %1.</source>
         <extracomment>%1 says why, as &quot;The page stopped: its process crashed&quot;.</extracomment>
         <translation>A tela cheia foi encerrada. %1.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::CompareChooser</name>
+    <message>
+        <source>Compare Engines</source>
+        <translation>Comparar mecanismos</translation>
+    </message>
+    <message>
+        <source>Search the keywords with two to four engines, side by side:</source>
+        <translation>Pesquisar as palavras-chave com dois a quatro mecanismos, lado a lado:</translation>
+    </message>
+    <message>
+        <source>Engines to compare</source>
+        <translation>Mecanismos a comparar</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <extracomment>The chooser&apos;s confirm button: search the ticked engines side by side.</extracomment>
+        <translation>Comparar</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ComparePane</name>
+    <message>
+        <source>Close this pane</source>
+        <translation>Fechar este painel</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ComparePanes</name>
+    <message>
+        <source>End the compare</source>
+        <translation>Encerrar a comparação</translation>
+    </message>
+    <message>
+        <source>No browser could be opened beside the first.</source>
+        <translation>Não foi possível abrir outro navegador ao lado do primeiro.</translation>
+    </message>
+    <message>
+        <source>Web page of %1</source>
+        <translation>Página da web de %1</translation>
+    </message>
+    <message>
+        <source>Show the panes top to bottom</source>
+        <translation>Mostrar os painéis um embaixo do outro</translation>
+    </message>
+    <message>
+        <source>Show the panes side by side</source>
+        <translation>Mostrar os painéis lado a lado</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::CompareRoom</name>
+    <message>
+        <source>Compare…</source>
+        <extracomment>Tab bar menu item: search several engines side by side.</extracomment>
+        <translation>Comparar…</translation>
     </message>
 </context>
 <context>
@@ -326,6 +398,18 @@ Alguém pode estar se passando por este site. Mostrar a página mesmo assim?</tr
         <source>Cannot rewrite %1: %2</source>
         <translation>Não é possível regravar %1: %2</translation>
     </message>
+    <message>
+        <source>the copy reads back different</source>
+        <translation>a cópia lida de volta está diferente</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2</source>
+        <translation>Não é possível excluir %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>sorvanta::FindBar</name>
@@ -409,6 +493,55 @@ Alguém pode estar se passando por este site. Mostrar a página mesmo assim?</tr
         <source>This desktop does not let programs set global shortcuts. Bind the command “%1” in your desktop&apos;s keyboard settings.</source>
         <extracomment>%1 is a command, as &quot;Tamrin --show&quot;, which stays as it is.</extracomment>
         <translation>Esta área de trabalho não permite que programas definam atalhos globais. Associe o comando “%1” nas configurações de teclado da sua área de trabalho.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::HistoryFolderRoom</name>
+    <message>
+        <source>History Folder…</source>
+        <translation>Pasta do histórico…</translation>
+    </message>
+    <message>
+        <source>History Folder</source>
+        <translation>Pasta do histórico</translation>
+    </message>
+    <message>
+        <source>Use the Program&apos;s Folder</source>
+        <translation>Usar a pasta do programa</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::HistoryKeepRoom</name>
+    <message>
+        <source>Keep History…</source>
+        <translation>Manter histórico…</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>Para sempre</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <extracomment>One choice of a list; %1 is 3, 6, 12 or 24, one text for them all.</extracomment>
+        <translation>%1 meses</translation>
+    </message>
+    <message>
+        <source>Keep History</source>
+        <translation>Manter histórico</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s searches for:</source>
+        <translation>Manter as pesquisas deste computador por:</translation>
+    </message>
+    <message>
+        <source>Delete the searches of 1 older month from this computer (%1 files)? This cannot be undone.</source>
+        <extracomment>%1 is the number of files, which may be 1.</extracomment>
+        <translation>Excluir deste computador as pesquisas de 1 mês mais antigo (arquivos: %1)? Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>Delete the searches of %1 older months from this computer (%2 files)? This cannot be undone.</source>
+        <extracomment>%1 is the number of months (2 or more), %2 the number of files (which may be 1).</extracomment>
+        <translation>Excluir deste computador as pesquisas de %1 meses mais antigos (arquivos: %2)? Isso não pode ser desfeito.</translation>
     </message>
 </context>
 <context>
@@ -527,16 +660,6 @@ Alguém pode estar se passando por este site. Mostrar a página mesmo assim?</tr
         <translation>o arquivo não é uma descrição OpenSearch.</translation>
     </message>
     <message>
-        <source>the description is not well-formed XML (%1, line %2).</source>
-        <extracomment>%1 is what the XML reader found wrong, %2 the line it found it on.</extracomment>
-        <translation>a descrição não é um XML bem formado (%1, linha %2).</translation>
-    </message>
-    <message>
-        <source>its address needs the parameter {%1}, which a tab cannot fill in.</source>
-        <extracomment>%1 is the parameter&apos;s name; the braces stay.</extracomment>
-        <translation>o endereço dele precisa do parâmetro {%1}, que uma aba não consegue preencher.</translation>
-    </message>
-    <message>
         <source>its address has no {searchTerms}, so your keywords could not reach it.</source>
         <translation>o endereço dele não tem {searchTerms}, então suas palavras-chave não chegariam até ele.</translation>
     </message>
@@ -549,13 +672,36 @@ Alguém pode estar se passando por este site. Mostrar a página mesmo assim?</tr
         <translation>ele não oferece endereço para uma página de resultados (nenhuma Url do tipo text/html).</translation>
     </message>
     <message>
-        <source>it only takes POST requests, which a tab address cannot make.</source>
-        <translation>ele só aceita requisições POST, que o endereço de uma aba não consegue fazer.</translation>
+        <source>its address is not a web address: %1</source>
+        <translation>o endereço dele não é um endereço da web: %1</translation>
     </message>
     <message>
-        <source>its address is not a web address: %1</source>
-        <extracomment>%1 is the address the description gives.</extracomment>
-        <translation>o endereço dele não é um endereço da web: %1</translation>
+        <source>the description is not well-formed XML: it breaks off at line %1, column %2, before its end.</source>
+        <translation>a descrição não é um XML bem formado: ela se interrompe na linha %1, coluna %2, antes do fim.</translation>
+    </message>
+    <message>
+        <source>the description is not well-formed XML: it has a mistake at line %1, column %2.</source>
+        <translation>a descrição não é um XML bem formado: ela tem um erro na linha %1, coluna %2.</translation>
+    </message>
+    <message>
+        <source>The likely cause is an &quot;&amp;&quot; written bare where XML needs &quot;&amp;amp;&quot;.</source>
+        <translation>A causa provável é um “&amp;” escrito sozinho onde o XML exige “&amp;amp;”.</translation>
+    </message>
+    <message>
+        <source>its address needs the parameter %1, which a tab cannot fill in.</source>
+        <translation>o endereço dele precisa do parâmetro %1, que uma aba não consegue preencher.</translation>
+    </message>
+    <message>
+        <source>it takes your keywords at %1 places ({searchTerms} more than once), and a tab fills only one.</source>
+        <translation>ele recebe suas palavras-chave em %1 lugares ({searchTerms} mais de uma vez), e uma aba preenche só um.</translation>
+    </message>
+    <message>
+        <source>it only takes POST requests, and names no form field (&lt;Param&gt;) to send in them.</source>
+        <translation>ele só aceita requisições POST e não indica nenhum campo de formulário (&lt;Param&gt;) para enviar nelas.</translation>
+    </message>
+    <message>
+        <source>it takes keywords in the encoding &quot;%1&quot;, which this system does not know.</source>
+        <translation>ele recebe as palavras-chave na codificação “%1”, que este sistema não conhece.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +982,38 @@ looks something like:</source>
             <numerusform>O máximo de %Ln aba foi atingido.</numerusform>
             <numerusform>O máximo de %Ln abas foi atingido.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Encoding:</source>
+        <translation>Codificação:</translation>
+    </message>
+    <message>
+        <source>The character set the engine takes keywords in, as its site names it (for example EUC-KR or windows-1251).</source>
+        <translation>O conjunto de caracteres em que o mecanismo recebe as palavras-chave, como o site dele o chama (por exemplo EUC-KR ou windows-1251).</translation>
+    </message>
+    <message>
+        <source>Send as POST</source>
+        <translation>Enviar como POST</translation>
+    </message>
+    <message>
+        <source>For engines that take a search only as a form&apos;s POST request.</source>
+        <translation>Para mecanismos que só aceitam uma pesquisa como requisição POST de um formulário.</translation>
+    </message>
+    <message>
+        <source>POST body</source>
+        <translation>Corpo do POST</translation>
+    </message>
+    <message>
+        <source>The form&apos;s fields sent to the address, with TEST where the keywords belong, as in q=TEST&amp;lang=en.</source>
+        <translation>Os campos do formulário enviados ao endereço, com TEST onde ficam as palavras-chave, como em q=TEST&amp;lang=en.</translation>
+    </message>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known to this system. Leave UTF-8 unless the engine&apos;s site names another.</source>
+        <translation>A codificação “%1” não é conhecida por este sistema. Deixe UTF-8, a menos que o site do mecanismo indique outra.</translation>
+    </message>
+    <message>
+        <source>Send as POST needs a body: the form&apos;s fields with TEST where the keywords belong, for example q=TEST.</source>
+        <translation>“Enviar como POST” precisa de um corpo: os campos do formulário com TEST onde ficam as palavras-chave, por exemplo q=TEST.</translation>
     </message>
 </context>
 <context>

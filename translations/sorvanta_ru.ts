@@ -2,11 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>InputEncoding</name>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known to this system.</source>
+        <translation>Кодировка «%1» неизвестна этой системе.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SearchRequest</name>
+    <message>
+        <source>The tab &quot;%1&quot; sends its searches as POST but has no body to send. Give it one in Edit Tab, for example q=TEST.</source>
+        <translation>Вкладка «%1» отправляет поиск методом POST, но у неё нет тела запроса. Задайте его в окне «Изменить вкладку», например q=TEST.</translation>
     </message>
 </context>
 <context>
@@ -125,6 +139,64 @@ Someone may be posing as this site. Show the page anyway?</source>
         <source>Full screen ended. %1.</source>
         <extracomment>%1 says why, as &quot;The page stopped: its process crashed&quot;.</extracomment>
         <translation>Полноэкранный режим завершён. %1.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::CompareChooser</name>
+    <message>
+        <source>Compare Engines</source>
+        <translation>Сравнение поисковых систем</translation>
+    </message>
+    <message>
+        <source>Search the keywords with two to four engines, side by side:</source>
+        <translation>Искать ключевые слова сразу в двух, трёх или четырёх поисковых системах, расположив их рядом:</translation>
+    </message>
+    <message>
+        <source>Engines to compare</source>
+        <translation>Поисковые системы для сравнения</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <extracomment>The chooser&apos;s confirm button: search the ticked engines side by side.</extracomment>
+        <translation>Сравнить</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ComparePane</name>
+    <message>
+        <source>Close this pane</source>
+        <translation>Закрыть эту панель</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ComparePanes</name>
+    <message>
+        <source>End the compare</source>
+        <translation>Завершить сравнение</translation>
+    </message>
+    <message>
+        <source>No browser could be opened beside the first.</source>
+        <translation>Не удалось открыть браузер рядом с первым.</translation>
+    </message>
+    <message>
+        <source>Web page of %1</source>
+        <translation>Веб-страница — %1</translation>
+    </message>
+    <message>
+        <source>Show the panes top to bottom</source>
+        <translation>Расположить панели сверху вниз</translation>
+    </message>
+    <message>
+        <source>Show the panes side by side</source>
+        <translation>Расположить панели рядом</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::CompareRoom</name>
+    <message>
+        <source>Compare…</source>
+        <extracomment>Tab bar menu item: search several engines side by side.</extracomment>
+        <translation>Сравнить…</translation>
     </message>
 </context>
 <context>
@@ -326,6 +398,18 @@ Someone may be posing as this site. Show the page anyway?</source>
         <source>Cannot rewrite %1: %2</source>
         <translation>Не удаётся перезаписать %1: %2</translation>
     </message>
+    <message>
+        <source>the copy reads back different</source>
+        <translation>копия при повторном чтении отличается</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2</source>
+        <translation>Не удаётся удалить %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>sorvanta::FindBar</name>
@@ -409,6 +493,55 @@ Someone may be posing as this site. Show the page anyway?</source>
         <source>This desktop does not let programs set global shortcuts. Bind the command “%1” in your desktop&apos;s keyboard settings.</source>
         <extracomment>%1 is a command, as &quot;Tamrin --show&quot;, which stays as it is.</extracomment>
         <translation>Этот рабочий стол не позволяет программам задавать глобальные сочетания клавиш. Назначьте команду «%1» в настройках клавиатуры вашего рабочего стола.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::HistoryFolderRoom</name>
+    <message>
+        <source>History Folder…</source>
+        <translation>Папка истории…</translation>
+    </message>
+    <message>
+        <source>History Folder</source>
+        <translation>Папка истории</translation>
+    </message>
+    <message>
+        <source>Use the Program&apos;s Folder</source>
+        <translation>Использовать папку программы</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::HistoryKeepRoom</name>
+    <message>
+        <source>Keep History…</source>
+        <translation>Срок хранения истории…</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>Всегда</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <extracomment>One choice of a list; %1 is 3, 6, 12 or 24, one text for them all.</extracomment>
+        <translation>%1 мес.</translation>
+    </message>
+    <message>
+        <source>Keep History</source>
+        <translation>Срок хранения истории</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s searches for:</source>
+        <translation>Сколько хранить поиски с этого компьютера:</translation>
+    </message>
+    <message>
+        <source>Delete the searches of 1 older month from this computer (%1 files)? This cannot be undone.</source>
+        <extracomment>%1 is the number of files, which may be 1.</extracomment>
+        <translation>Удалить с этого компьютера поиски за 1 более старый месяц (файлов: %1)? Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Delete the searches of %1 older months from this computer (%2 files)? This cannot be undone.</source>
+        <extracomment>%1 is the number of months (2 or more), %2 the number of files (which may be 1).</extracomment>
+        <translation>Удалить с этого компьютера поиски за более старые месяцы (месяцев: %1, файлов: %2)? Это действие нельзя отменить.</translation>
     </message>
 </context>
 <context>
@@ -527,16 +660,6 @@ Someone may be posing as this site. Show the page anyway?</source>
         <translation>файл не является описанием OpenSearch.</translation>
     </message>
     <message>
-        <source>the description is not well-formed XML (%1, line %2).</source>
-        <extracomment>%1 is what the XML reader found wrong, %2 the line it found it on.</extracomment>
-        <translation>описание не является корректным XML (%1, строка %2).</translation>
-    </message>
-    <message>
-        <source>its address needs the parameter {%1}, which a tab cannot fill in.</source>
-        <extracomment>%1 is the parameter&apos;s name; the braces stay.</extracomment>
-        <translation>её адресу нужен параметр {%1}, который вкладка не может заполнить.</translation>
-    </message>
-    <message>
         <source>its address has no {searchTerms}, so your keywords could not reach it.</source>
         <translation>в её адресе нет {searchTerms}, поэтому ваш запрос не сможет до неё дойти.</translation>
     </message>
@@ -549,13 +672,36 @@ Someone may be posing as this site. Show the page anyway?</source>
         <translation>в нём нет адреса страницы результатов (нет Url типа text/html).</translation>
     </message>
     <message>
-        <source>it only takes POST requests, which a tab address cannot make.</source>
-        <translation>она принимает только запросы POST, которые адрес вкладки отправить не может.</translation>
+        <source>its address is not a web address: %1</source>
+        <translation>её адрес не является веб-адресом: %1</translation>
     </message>
     <message>
-        <source>its address is not a web address: %1</source>
-        <extracomment>%1 is the address the description gives.</extracomment>
-        <translation>её адрес не является веб-адресом: %1</translation>
+        <source>the description is not well-formed XML: it breaks off at line %1, column %2, before its end.</source>
+        <translation>описание не является корректным XML: оно обрывается в строке %1, столбце %2, не дойдя до конца.</translation>
+    </message>
+    <message>
+        <source>the description is not well-formed XML: it has a mistake at line %1, column %2.</source>
+        <translation>описание не является корректным XML: в нём ошибка в строке %1, столбце %2.</translation>
+    </message>
+    <message>
+        <source>The likely cause is an &quot;&amp;&quot; written bare where XML needs &quot;&amp;amp;&quot;.</source>
+        <translation>Вероятная причина — знак «&amp;», записанный как есть там, где XML требует «&amp;amp;».</translation>
+    </message>
+    <message>
+        <source>its address needs the parameter %1, which a tab cannot fill in.</source>
+        <translation>её адресу нужен параметр %1, который вкладка не может заполнить.</translation>
+    </message>
+    <message>
+        <source>it takes your keywords at %1 places ({searchTerms} more than once), and a tab fills only one.</source>
+        <translation>она ждёт ключевые слова в нескольких местах (мест: %1, {searchTerms} встречается больше одного раза), а вкладка заполняет только одно.</translation>
+    </message>
+    <message>
+        <source>it only takes POST requests, and names no form field (&lt;Param&gt;) to send in them.</source>
+        <translation>она принимает только запросы POST и не называет ни одного поля формы (&lt;Param&gt;), которое в них отправлять.</translation>
+    </message>
+    <message>
+        <source>it takes keywords in the encoding &quot;%1&quot;, which this system does not know.</source>
+        <translation>она принимает ключевые слова в кодировке «%1», которую эта система не знает.</translation>
     </message>
 </context>
 <context>
@@ -837,6 +983,38 @@ looks something like:</source>
             <numerusform>Достигнут предел в %Ln вкладки.</numerusform>
             <numerusform>Достигнут предел в %Ln вкладок.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Encoding:</source>
+        <translation>Кодировка:</translation>
+    </message>
+    <message>
+        <source>The character set the engine takes keywords in, as its site names it (for example EUC-KR or windows-1251).</source>
+        <translation>Набор символов, в котором поисковая система принимает ключевые слова, как он назван на её сайте (например, EUC-KR или windows-1251).</translation>
+    </message>
+    <message>
+        <source>Send as POST</source>
+        <translation>Отправлять методом POST</translation>
+    </message>
+    <message>
+        <source>For engines that take a search only as a form&apos;s POST request.</source>
+        <translation>Для поисковых систем, которые принимают поиск только как POST-запрос формы.</translation>
+    </message>
+    <message>
+        <source>POST body</source>
+        <translation>Тело POST-запроса</translation>
+    </message>
+    <message>
+        <source>The form&apos;s fields sent to the address, with TEST where the keywords belong, as in q=TEST&amp;lang=en.</source>
+        <translation>Поля формы, отправляемые по адресу, с TEST на месте ключевых слов, как в q=TEST&amp;lang=en.</translation>
+    </message>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known to this system. Leave UTF-8 unless the engine&apos;s site names another.</source>
+        <translation>Кодировка «%1» неизвестна этой системе. Оставьте UTF-8, если на сайте поисковой системы не указана другая.</translation>
+    </message>
+    <message>
+        <source>Send as POST needs a body: the form&apos;s fields with TEST where the keywords belong, for example q=TEST.</source>
+        <translation>Для отправки методом POST нужно тело запроса: поля формы с TEST на месте ключевых слов, например q=TEST.</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>InputEncoding</name>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known to this system.</source>
+        <translation>此系统无法识别编码“%1”。</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SearchRequest</name>
+    <message>
+        <source>The tab &quot;%1&quot; sends its searches as POST but has no body to send. Give it one in Edit Tab, for example q=TEST.</source>
+        <translation>标签页“%1”以 POST 方式发送搜索，但没有可发送的请求正文。请在“编辑标签页”中设置，例如 q=TEST。</translation>
     </message>
 </context>
 <context>
@@ -125,6 +139,64 @@ Someone may be posing as this site. Show the page anyway?</source>
         <source>Full screen ended. %1.</source>
         <extracomment>%1 says why, as &quot;The page stopped: its process crashed&quot;.</extracomment>
         <translation>已退出全屏。%1。</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::CompareChooser</name>
+    <message>
+        <source>Compare Engines</source>
+        <translation>比较搜索引擎</translation>
+    </message>
+    <message>
+        <source>Search the keywords with two to four engines, side by side:</source>
+        <translation>用两到四个搜索引擎并排搜索关键词：</translation>
+    </message>
+    <message>
+        <source>Engines to compare</source>
+        <translation>要比较的搜索引擎</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <extracomment>The chooser&apos;s confirm button: search the ticked engines side by side.</extracomment>
+        <translation>比较</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ComparePane</name>
+    <message>
+        <source>Close this pane</source>
+        <translation>关闭此窗格</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::ComparePanes</name>
+    <message>
+        <source>End the compare</source>
+        <translation>结束比较</translation>
+    </message>
+    <message>
+        <source>No browser could be opened beside the first.</source>
+        <translation>无法在第一个浏览器旁边再打开浏览器。</translation>
+    </message>
+    <message>
+        <source>Web page of %1</source>
+        <translation>%1 的网页</translation>
+    </message>
+    <message>
+        <source>Show the panes top to bottom</source>
+        <translation>上下排列窗格</translation>
+    </message>
+    <message>
+        <source>Show the panes side by side</source>
+        <translation>并排显示窗格</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::CompareRoom</name>
+    <message>
+        <source>Compare…</source>
+        <extracomment>Tab bar menu item: search several engines side by side.</extracomment>
+        <translation>比较…</translation>
     </message>
 </context>
 <context>
@@ -326,6 +398,18 @@ Someone may be posing as this site. Show the page anyway?</source>
         <source>Cannot rewrite %1: %2</source>
         <translation>无法重写 %1：%2</translation>
     </message>
+    <message>
+        <source>the copy reads back different</source>
+        <translation>副本读回的内容不一致</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2</source>
+        <translation>无法删除 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>sorvanta::FindBar</name>
@@ -409,6 +493,55 @@ Someone may be posing as this site. Show the page anyway?</source>
         <source>This desktop does not let programs set global shortcuts. Bind the command “%1” in your desktop&apos;s keyboard settings.</source>
         <extracomment>%1 is a command, as &quot;Tamrin --show&quot;, which stays as it is.</extracomment>
         <translation>此桌面环境不允许程序设置全局快捷键。请在桌面环境的键盘设置中为命令“%1”绑定按键。</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::HistoryFolderRoom</name>
+    <message>
+        <source>History Folder…</source>
+        <translation>历史记录文件夹…</translation>
+    </message>
+    <message>
+        <source>History Folder</source>
+        <translation>历史记录文件夹</translation>
+    </message>
+    <message>
+        <source>Use the Program&apos;s Folder</source>
+        <translation>使用程序所在的文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::HistoryKeepRoom</name>
+    <message>
+        <source>Keep History…</source>
+        <translation>保留历史记录…</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>永久</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <extracomment>One choice of a list; %1 is 3, 6, 12 or 24, one text for them all.</extracomment>
+        <translation>%1 个月</translation>
+    </message>
+    <message>
+        <source>Keep History</source>
+        <translation>保留历史记录</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s searches for:</source>
+        <translation>此计算机上的搜索记录保留时长：</translation>
+    </message>
+    <message>
+        <source>Delete the searches of 1 older month from this computer (%1 files)? This cannot be undone.</source>
+        <extracomment>%1 is the number of files, which may be 1.</extracomment>
+        <translation>要从此计算机删除 1 个较早月份的搜索记录（%1 个文件）吗？此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>Delete the searches of %1 older months from this computer (%2 files)? This cannot be undone.</source>
+        <extracomment>%1 is the number of months (2 or more), %2 the number of files (which may be 1).</extracomment>
+        <translation>要从此计算机删除 %1 个较早月份的搜索记录（%2 个文件）吗？此操作无法撤销。</translation>
     </message>
 </context>
 <context>
@@ -527,16 +660,6 @@ Someone may be posing as this site. Show the page anyway?</source>
         <translation>该文件不是 OpenSearch 描述。</translation>
     </message>
     <message>
-        <source>the description is not well-formed XML (%1, line %2).</source>
-        <extracomment>%1 is what the XML reader found wrong, %2 the line it found it on.</extracomment>
-        <translation>该描述不是格式正确的 XML（%1，第 %2 行）。</translation>
-    </message>
-    <message>
-        <source>its address needs the parameter {%1}, which a tab cannot fill in.</source>
-        <extracomment>%1 is the parameter&apos;s name; the braces stay.</extracomment>
-        <translation>其地址需要参数 {%1}，而标签页无法填写该参数。</translation>
-    </message>
-    <message>
         <source>its address has no {searchTerms}, so your keywords could not reach it.</source>
         <translation>其地址中没有 {searchTerms}，因此您的关键词无法传递给它。</translation>
     </message>
@@ -549,13 +672,36 @@ Someone may be posing as this site. Show the page anyway?</source>
         <translation>它没有提供结果页面的地址（没有 text/html 类型的 Url）。</translation>
     </message>
     <message>
-        <source>it only takes POST requests, which a tab address cannot make.</source>
-        <translation>它只接受 POST 请求，而标签页地址无法发出此类请求。</translation>
+        <source>its address is not a web address: %1</source>
+        <translation>其地址不是网址：%1</translation>
     </message>
     <message>
-        <source>its address is not a web address: %1</source>
-        <extracomment>%1 is the address the description gives.</extracomment>
-        <translation>其地址不是网址：%1</translation>
+        <source>the description is not well-formed XML: it breaks off at line %1, column %2, before its end.</source>
+        <translation>该描述不是格式正确的 XML：它在第 %1 行第 %2 列处中断，未到结尾。</translation>
+    </message>
+    <message>
+        <source>the description is not well-formed XML: it has a mistake at line %1, column %2.</source>
+        <translation>该描述不是格式正确的 XML：第 %1 行第 %2 列有错误。</translation>
+    </message>
+    <message>
+        <source>The likely cause is an &quot;&amp;&quot; written bare where XML needs &quot;&amp;amp;&quot;.</source>
+        <translation>可能的原因是在 XML 要求写“&amp;amp;”的地方直接写了“&amp;”。</translation>
+    </message>
+    <message>
+        <source>its address needs the parameter %1, which a tab cannot fill in.</source>
+        <translation>其地址需要参数 %1，而标签页无法填写该参数。</translation>
+    </message>
+    <message>
+        <source>it takes your keywords at %1 places ({searchTerms} more than once), and a tab fills only one.</source>
+        <translation>它在 %1 处接收您的关键词（{searchTerms} 出现了不止一次），而标签页只能填写一处。</translation>
+    </message>
+    <message>
+        <source>it only takes POST requests, and names no form field (&lt;Param&gt;) to send in them.</source>
+        <translation>它只接受 POST 请求，且未指明要在请求中发送的表单字段（&lt;Param&gt;）。</translation>
+    </message>
+    <message>
+        <source>it takes keywords in the encoding &quot;%1&quot;, which this system does not know.</source>
+        <translation>它接收的关键词编码为“%1”，而此系统无法识别该编码。</translation>
     </message>
 </context>
 <context>
@@ -835,6 +981,38 @@ looks something like:</source>
         <translation>
             <numerusform>已达到 %Ln 个标签页的上限。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Encoding:</source>
+        <translation>编码：</translation>
+    </message>
+    <message>
+        <source>The character set the engine takes keywords in, as its site names it (for example EUC-KR or windows-1251).</source>
+        <translation>搜索引擎接收关键词所用的字符集，按其网站给出的名称填写（例如 EUC-KR 或 windows-1251）。</translation>
+    </message>
+    <message>
+        <source>Send as POST</source>
+        <translation>以 POST 方式发送</translation>
+    </message>
+    <message>
+        <source>For engines that take a search only as a form&apos;s POST request.</source>
+        <translation>适用于只接受表单 POST 请求进行搜索的搜索引擎。</translation>
+    </message>
+    <message>
+        <source>POST body</source>
+        <translation>POST 正文</translation>
+    </message>
+    <message>
+        <source>The form&apos;s fields sent to the address, with TEST where the keywords belong, as in q=TEST&amp;lang=en.</source>
+        <translation>发送到该地址的表单字段，在关键词的位置写 TEST，例如 q=TEST&amp;lang=en。</translation>
+    </message>
+    <message>
+        <source>The encoding &quot;%1&quot; is not known to this system. Leave UTF-8 unless the engine&apos;s site names another.</source>
+        <translation>此系统无法识别编码“%1”。除非搜索引擎的网站指明了其他编码，否则请保留 UTF-8。</translation>
+    </message>
+    <message>
+        <source>Send as POST needs a body: the form&apos;s fields with TEST where the keywords belong, for example q=TEST.</source>
+        <translation>“以 POST 方式发送”需要正文：即表单字段，并在关键词的位置写 TEST，例如 q=TEST。</translation>
     </message>
 </context>
 <context>

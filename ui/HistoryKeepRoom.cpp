@@ -39,8 +39,11 @@ void HistoryKeepRoom::choose()
 {
     const QString settingsPath = settingsPathIn(state_.DataDir, executablePath_);
     QStringList items;
-    for (const int months : kKeepChoices)
-        items << (months == kKeepForever ? tr("Forever") : tr("%1 months").arg(months));
+    for (const int months : kKeepChoices) {
+        //: One choice of a list; %1 is 3, 6, 12 or 24, one text for them all.
+        const QString forMonths = tr("%1 months").arg(months);
+        items << (months == kKeepForever ? tr("Forever") : forMonths);
+    }
     const int kept = loadHistorySettings(settingsPath).keepMonths;
     const auto current = std::find(std::begin(kKeepChoices), std::end(kKeepChoices), kept);
     const std::optional<int> chosen =
@@ -51,8 +54,10 @@ void HistoryKeepRoom::choose()
     const int months = kKeepChoices[*chosen];
     const Expiry expiry = planExpiry(keywordHistoryOf(state_), months, currentMonth_);
     const QString question = expiry.months.size() == 1
+        //: %1 is the number of files, which may be 1.
         ? tr("Delete the searches of 1 older month from this computer (%1 files)? This cannot be undone.")
               .arg(expiry.files.size())
+        //: %1 is the number of months (2 or more), %2 the number of files (which may be 1).
         : tr("Delete the searches of %1 older months from this computer (%2 files)? This cannot be undone.")
               .arg(expiry.months.size())
               .arg(expiry.files.size());
