@@ -620,6 +620,43 @@ Möglicherweise gibt sich jemand als diese Website aus. Die Seite trotzdem anzei
     </message>
 </context>
 <context>
+    <name>sorvanta::MainToolBar</name>
+    <message>
+        <source>Tool bar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>the browser goes back a page</comment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>the browser goes forward a page</comment>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <comment>loads the page again</comment>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>stops loading the page</comment>
+        <translation>Laden abbrechen</translation>
+    </message>
+    <message>
+        <source>New Application</source>
+        <comment>starts a second copy of the program</comment>
+        <translation>Neue Anwendung</translation>
+    </message>
+    <message>
+        <source>Orvel CORP. - ONLINE</source>
+        <extracomment>Opens the maker&apos;s web site; &quot;Orvel CORP.&quot; is the maker&apos;s name.</extracomment>
+        <translation>Orvel CORP. im Internet</translation>
+    </message>
+</context>
+<context>
     <name>sorvanta::MonthBar</name>
     <message>
         <source>&amp;Month</source>
@@ -827,38 +864,9 @@ Möglicherweise gibt sich jemand als diese Website aus. Die Seite trotzdem anzei
         <translation>Webseite</translation>
     </message>
     <message>
-        <source>Tool bar</source>
-        <translation>Werkzeugleiste</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <comment>the browser goes back a page</comment>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <comment>the browser goes forward a page</comment>
-        <translation>Vor</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <comment>loads the page again</comment>
-        <translation>Neu laden</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <comment>stops loading the page</comment>
-        <translation>Laden abbrechen</translation>
-    </message>
-    <message>
         <source>New Application</source>
         <comment>starts a second copy of the program</comment>
         <translation>Neue Anwendung</translation>
-    </message>
-    <message>
-        <source>Orvel CORP. - ONLINE</source>
-        <extracomment>Opens the maker&apos;s web site; &quot;Orvel CORP.&quot; is the maker&apos;s name.</extracomment>
-        <translation>Orvel CORP. im Internet</translation>
     </message>
     <message>
         <source>Add Tab</source>

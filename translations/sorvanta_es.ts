@@ -620,6 +620,43 @@ Alguien podría estar haciéndose pasar por este sitio. ¿Mostrar la página de 
     </message>
 </context>
 <context>
+    <name>sorvanta::MainToolBar</name>
+    <message>
+        <source>Tool bar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>the browser goes back a page</comment>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>the browser goes forward a page</comment>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <comment>loads the page again</comment>
+        <translation>Recargar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>stops loading the page</comment>
+        <translation>Detener la carga</translation>
+    </message>
+    <message>
+        <source>New Application</source>
+        <comment>starts a second copy of the program</comment>
+        <translation>Nueva aplicación</translation>
+    </message>
+    <message>
+        <source>Orvel CORP. - ONLINE</source>
+        <extracomment>Opens the maker&apos;s web site; &quot;Orvel CORP.&quot; is the maker&apos;s name.</extracomment>
+        <translation>Orvel CORP. en línea</translation>
+    </message>
+</context>
+<context>
     <name>sorvanta::MonthBar</name>
     <message>
         <source>&amp;Month</source>
@@ -827,38 +864,9 @@ Alguien podría estar haciéndose pasar por este sitio. ¿Mostrar la página de 
         <translation>Página web</translation>
     </message>
     <message>
-        <source>Tool bar</source>
-        <translation>Barra de herramientas</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <comment>the browser goes back a page</comment>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <comment>the browser goes forward a page</comment>
-        <translation>Adelante</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <comment>loads the page again</comment>
-        <translation>Recargar</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <comment>stops loading the page</comment>
-        <translation>Detener la carga</translation>
-    </message>
-    <message>
         <source>New Application</source>
         <comment>starts a second copy of the program</comment>
         <translation>Nueva aplicación</translation>
-    </message>
-    <message>
-        <source>Orvel CORP. - ONLINE</source>
-        <extracomment>Opens the maker&apos;s web site; &quot;Orvel CORP.&quot; is the maker&apos;s name.</extracomment>
-        <translation>Orvel CORP. en línea</translation>
     </message>
     <message>
         <source>Add Tab</source>

@@ -620,6 +620,43 @@ Someone may be posing as this site. Show the page anyway?</source>
     </message>
 </context>
 <context>
+    <name>sorvanta::MainToolBar</name>
+    <message>
+        <source>Tool bar</source>
+        <translation>نوار ابزار</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>the browser goes back a page</comment>
+        <translation>عقب</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>the browser goes forward a page</comment>
+        <translation>جلو</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <comment>loads the page again</comment>
+        <translation>بارگذاری دوباره</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>stops loading the page</comment>
+        <translation>توقف بارگذاری</translation>
+    </message>
+    <message>
+        <source>New Application</source>
+        <comment>starts a second copy of the program</comment>
+        <translation>برنامهٔ جدید</translation>
+    </message>
+    <message>
+        <source>Orvel CORP. - ONLINE</source>
+        <extracomment>Opens the maker&apos;s web site; &quot;Orvel CORP.&quot; is the maker&apos;s name.</extracomment>
+        <translation>Orvel CORP. - برخط</translation>
+    </message>
+</context>
+<context>
     <name>sorvanta::MonthBar</name>
     <message>
         <source>&amp;Month</source>
@@ -827,38 +864,9 @@ Someone may be posing as this site. Show the page anyway?</source>
         <translation>صفحهٔ وب</translation>
     </message>
     <message>
-        <source>Tool bar</source>
-        <translation>نوار ابزار</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <comment>the browser goes back a page</comment>
-        <translation>عقب</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <comment>the browser goes forward a page</comment>
-        <translation>جلو</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <comment>loads the page again</comment>
-        <translation>بارگذاری دوباره</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <comment>stops loading the page</comment>
-        <translation>توقف بارگذاری</translation>
-    </message>
-    <message>
         <source>New Application</source>
         <comment>starts a second copy of the program</comment>
         <translation>برنامهٔ جدید</translation>
-    </message>
-    <message>
-        <source>Orvel CORP. - ONLINE</source>
-        <extracomment>Opens the maker&apos;s web site; &quot;Orvel CORP.&quot; is the maker&apos;s name.</extracomment>
-        <translation>Orvel CORP. - برخط</translation>
     </message>
     <message>
         <source>Add Tab</source>

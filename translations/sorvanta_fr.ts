@@ -620,6 +620,43 @@ Quelqu’un se fait peut-être passer pour ce site. Afficher la page quand même
     </message>
 </context>
 <context>
+    <name>sorvanta::MainToolBar</name>
+    <message>
+        <source>Tool bar</source>
+        <translation>Barre d’outils</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>the browser goes back a page</comment>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>the browser goes forward a page</comment>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <comment>loads the page again</comment>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>stops loading the page</comment>
+        <translation>Arrêter le chargement</translation>
+    </message>
+    <message>
+        <source>New Application</source>
+        <comment>starts a second copy of the program</comment>
+        <translation>Nouvelle application</translation>
+    </message>
+    <message>
+        <source>Orvel CORP. - ONLINE</source>
+        <extracomment>Opens the maker&apos;s web site; &quot;Orvel CORP.&quot; is the maker&apos;s name.</extracomment>
+        <translation>Orvel CORP. en ligne</translation>
+    </message>
+</context>
+<context>
     <name>sorvanta::MonthBar</name>
     <message>
         <source>&amp;Month</source>
@@ -827,38 +864,9 @@ Quelqu’un se fait peut-être passer pour ce site. Afficher la page quand même
         <translation>Page web</translation>
     </message>
     <message>
-        <source>Tool bar</source>
-        <translation>Barre d’outils</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <comment>the browser goes back a page</comment>
-        <translation>Précédent</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <comment>the browser goes forward a page</comment>
-        <translation>Suivant</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <comment>loads the page again</comment>
-        <translation>Actualiser</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <comment>stops loading the page</comment>
-        <translation>Arrêter le chargement</translation>
-    </message>
-    <message>
         <source>New Application</source>
         <comment>starts a second copy of the program</comment>
         <translation>Nouvelle application</translation>
-    </message>
-    <message>
-        <source>Orvel CORP. - ONLINE</source>
-        <extracomment>Opens the maker&apos;s web site; &quot;Orvel CORP.&quot; is the maker&apos;s name.</extracomment>
-        <translation>Orvel CORP. en ligne</translation>
     </message>
     <message>
         <source>Add Tab</source>

@@ -620,6 +620,43 @@ Alguém pode estar se passando por este site. Mostrar a página mesmo assim?</tr
     </message>
 </context>
 <context>
+    <name>sorvanta::MainToolBar</name>
+    <message>
+        <source>Tool bar</source>
+        <translation>Barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>the browser goes back a page</comment>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>the browser goes forward a page</comment>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <comment>loads the page again</comment>
+        <translation>Recarregar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>stops loading the page</comment>
+        <translation>Parar o carregamento</translation>
+    </message>
+    <message>
+        <source>New Application</source>
+        <comment>starts a second copy of the program</comment>
+        <translation>Novo aplicativo</translation>
+    </message>
+    <message>
+        <source>Orvel CORP. - ONLINE</source>
+        <extracomment>Opens the maker&apos;s web site; &quot;Orvel CORP.&quot; is the maker&apos;s name.</extracomment>
+        <translation>Orvel CORP. on-line</translation>
+    </message>
+</context>
+<context>
     <name>sorvanta::MonthBar</name>
     <message>
         <source>&amp;Month</source>
@@ -827,38 +864,9 @@ Alguém pode estar se passando por este site. Mostrar a página mesmo assim?</tr
         <translation>Página da web</translation>
     </message>
     <message>
-        <source>Tool bar</source>
-        <translation>Barra de ferramentas</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <comment>the browser goes back a page</comment>
-        <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <comment>the browser goes forward a page</comment>
-        <translation>Avançar</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <comment>loads the page again</comment>
-        <translation>Recarregar</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <comment>stops loading the page</comment>
-        <translation>Parar o carregamento</translation>
-    </message>
-    <message>
         <source>New Application</source>
         <comment>starts a second copy of the program</comment>
         <translation>Novo aplicativo</translation>
-    </message>
-    <message>
-        <source>Orvel CORP. - ONLINE</source>
-        <extracomment>Opens the maker&apos;s web site; &quot;Orvel CORP.&quot; is the maker&apos;s name.</extracomment>
-        <translation>Orvel CORP. on-line</translation>
     </message>
     <message>
         <source>Add Tab</source>

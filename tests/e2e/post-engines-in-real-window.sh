@@ -84,7 +84,7 @@ for attempt in 1 2 3 4 5; do
     xdotool windowactivate --sync "$window" 2>/dev/null || true
     xdotool mousemove --window "$window" 40 78 click 3
     sleep 0.3
-    xdotool key Up Return   # the menu's last item: Import Tabs…
+    xdotool key Up Up Return   # Import Tabs…, just above Compare…
     wait_for 3 find_window '^Import Tabs$' && break
 done
 [[ -n "$dialog" ]] || fail "Import Tabs did not open its file dialog"
