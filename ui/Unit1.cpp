@@ -23,6 +23,7 @@
 #include "ui/KeywordList.h"
 #include "ui/KeywordSearchPanel.h"
 #include "ui/MonthBar.h"
+#include "ui/PrivateSessionRoom.h"
 #include "ui/KeywordSuggester.h"
 #include "ui/QuickKeywordLabel.h"
 #include "ui/SearchTabBar.h"
@@ -222,6 +223,7 @@ void TForm1::buildTray()
     NewApplication2->setObjectName(QStringLiteral("NewApplication2"));
     PauseHistory2 = History->addPauseItem(*TrayMenu);
     PauseHistory2->setObjectName(QStringLiteral("PauseHistory2"));
+    new PrivateSessionRoom({state_, *Panes, *this, *TrayMenu, *History, *services_.dialogs}, services_.startPrivate, *this);
     auto* shortcuts = new GlobalShortcutRoom(*services_.globalShortcuts, *this, *TrayIcon, boundary_,
                                              [this] { return settingsPathIn(state_.DataDir, services_.executablePath); }, *this);
     connect(TrayMenu->addAction(tr("Global Shortcuts…")), &QAction::triggered, shortcuts, &GlobalShortcutRoom::openDialog);
@@ -369,7 +371,7 @@ void TForm1::Button_SearchClick()
         return;
     WebBrowser1->open(buildSearchRequest(tabs_.currentEntry(), keywords));
     state_.LastTitle = searchTitle(keywords);
-    showTitle(*this, state_.LastTitle);
+    showTitle(*this, state_);
     const std::optional<KeywordListContent> content = RecordKeyword(keywords);
     // An earlier month stays shown; the search counts in this month all the same.
     if (History->showingCurrentMonth())
@@ -442,7 +444,7 @@ void TForm1::KeywordsSortedClick()
 
 std::optional<KeywordListContent> TForm1::RecordKeyword(const QString& keyword)
 {
-    if (History->isPaused())
+    if (History->isPaused() || state_.PrivateSession)
         return std::nullopt;  // no file is touched
     if (!recorder_ || recorder_->ownLog() != state_.KeywordsFile)
         recorder_.emplace(keywordHistoryOf(state_), state_.MonthStamp, order_);
