@@ -223,11 +223,11 @@ void TForm1::buildTray()
     NewApplication2->setObjectName(QStringLiteral("NewApplication2"));
     PauseHistory2 = History->addPauseItem(*TrayMenu);
     PauseHistory2->setObjectName(QStringLiteral("PauseHistory2"));
-    new PrivateSessionRoom({state_, *Panes, *this, *TrayMenu, *History, *services_.dialogs}, services_.startPrivate, *this);
     auto* shortcuts = new GlobalShortcutRoom(*services_.globalShortcuts, *this, *TrayIcon, boundary_,
                                              [this] { return settingsPathIn(state_.DataDir, services_.executablePath); }, *this);
     connect(TrayMenu->addAction(tr("Global Shortcuts…")), &QAction::triggered, shortcuts, &GlobalShortcutRoom::openDialog);
     History->addHistoryFolderItem(*TrayMenu);
+    new PrivateSessionRoom({state_, *Panes, *this, *TrayMenu, *History, *services_.dialogs}, services_.startPrivate, *this);
     TrayMenu->addSeparator()->setObjectName(QStringLiteral("N2"));
     Exit2 = TrayMenu->addAction(QIcon(QStringLiteral(":/toolbar/exit.svg")), tr("Exit", "ends the program"));
     Exit2->setObjectName(QStringLiteral("Exit2"));
