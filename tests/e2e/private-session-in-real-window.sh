@@ -79,10 +79,27 @@ wait_for 10 eval '[[ $(xdotool getwindowname "$window") == "Sorvanta v.3 - priva
 # A second search in the same private session sends the private cookie back: the cookie was taken, in memory.
 search_until 250 47 privatecookieC grep -qxF "cookie: privatecookieB=kept" "$work/requests.log" \
     || fail "the private session did not keep its cookie while it ran"
+
+step "leaving through the list's menu returns to the normal profile at once"
+_normal_title() { [[ $(xdotool getwindowname "$window") == "Sorvanta v.3 - privatecookieC" ]]; }
+for attempt in 1 2 3 4 5; do
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    # The statistics list's empty part; its menu opens on the pause, then Private Session.
+    xdotool mousemove --window "$window" 80 450 click 3
+    sleep 0.3
+    xdotool key Down Down Return
+    wait_for 3 _normal_title && break
+done
+_normal_title || fail "leaving the private session left the title '$(xdotool getwindowname "$window")'"
+search_until 250 47 leftprivate grep -qxF "GET /cookie?q=leftprivate HTTP/1.1" "$work/requests.log" \
+    || fail "no request for the search after leaving"
+grep -A1 -xF "GET /cookie?q=leftprivate HTTP/1.1" "$work/requests.log" | grep -q '^cookie: .*normalcookieA=kept' \
+    || fail "the normal profile's cookie was not sent after leaving the private session"
+wait_for 10 grep -qF leftprivate "$log" || fail "the search after leaving was not logged"
 end_program
 found=$(grep -rlaE 'privatecookie[BC]' "$work/home" "$work/app" || true)
 [[ -z "$found" ]] || fail "the private search left traces in: $found"
-[[ $(sha256sum < "$log") == "$log_before" ]] || fail "the private search changed the keyword log"
+[[ $(grep -vF leftprivate "$log" | sha256sum) == "$log_before" ]] || fail "the private search changed the keyword log"
 
 step "the next normal run still sends cookie normalcookieA"
 start_program
