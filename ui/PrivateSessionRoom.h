@@ -33,10 +33,9 @@ public:
     };
     PrivateSessionRoom(const Parts& parts, bool startPrivate, QWidget& window);
 
+private:
     bool isOn() const;
     void setOn(bool on);
-
-private:
     QAction* newItem(const QString& name);
 
     SearchState& state_;
