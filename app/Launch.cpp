@@ -73,6 +73,7 @@ void Launch::readArguments(const QStringList& arguments)
     const CommandLine line = parseCommandLine(arguments);
     own_ = requestFrom(line);
     language_ = line.language;
+    privateSession_ = line.privateSession;
     requestRead_ = true;
 }
 

@@ -41,12 +41,15 @@ public:
     // English) serves. A --language that none serves is told on standard error.
     QString chooseLanguage(const QStringList& available) const;
 
+    // Whether the window starts in a private session (--private).
+    bool startsPrivate() const { return privateSession_; }
+
     // Later launches' requests reach the target from now on; this launch's
     // own request is carried out once the event loop runs.
     void serve(SearchTarget& target);
 
 private:
-    // Reads what the arguments ask, once: own_ and language_. Throws AppError on a mistake.
+    // Reads what the arguments ask, once: own_, language_ and privateSession_. Throws AppError on a mistake.
     void readArguments(const QStringList& arguments);
     // What the command line asks of a running copy, if anything; throws AppError on a mistake.
     std::optional<LaunchRequest> requestFrom(const CommandLine& line) const;
@@ -58,6 +61,7 @@ private:
     std::unique_ptr<RunningCopy> copy_;
     std::optional<LaunchRequest> own_;
     QString language_;  // --language as given
+    bool privateSession_ = false;  // --private
     bool requestRead_ = false;  // own_ and language_ hold what the arguments ask, read once
 };
 

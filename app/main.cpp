@@ -66,6 +66,7 @@ int main(int argc, char* argv[])
     services.globalShortcuts = globalShortcuts.get();
     services.executablePath = QCoreApplication::applicationFilePath();
     services.userDataDir = userDataDir;
+    services.startPrivate = launch->startsPrivate();
 
     sorvanta::TForm1 window(services);
     glContext.install(window);

@@ -8,12 +8,31 @@
 #include "core/SearchState.h"
 #include "core/Settings.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 
 namespace sorvanta {
 
-void showTitle(WindowSide& window, const QString& title)
+namespace {
+
+// The words the user reads in the title, in the user's language.
+struct TitleTexts {
+    Q_DECLARE_TR_FUNCTIONS(sorvanta::AppSequence)
+};
+
+}  // namespace
+
+QString shownTitle(const SearchState& state)
 {
+    const QString title = state.LastTitle.isEmpty() ? QString::fromUtf16(kStartupTitle) : state.LastTitle;
+    //: Ends the window's title while a private session is on; starts with a blank.
+    return state.PrivateSession ? title + TitleTexts::tr(" (Private)") : title;
+}
+
+void showTitle(WindowSide& window, const SearchState& state)
+{
+    const QString title = shownTitle(state);
     window.SetCaption(title);
     window.SetAppTitle(title);
     window.setTrayHint(title);
@@ -40,7 +59,8 @@ void reportingErrors(WindowSide& window, const std::function<void()>& step)
 void runStartup(SearchState& state, WindowSide& window, const QString& executablePath,
                 const QString& userDataDir, const DateSource& today, const ListOrder& order)
 {
-    showTitle(window, QString::fromUtf16(kStartupTitle));
+    state.LastTitle.clear();
+    showTitle(window, state);
     state.BackCount = 0;
     state.ForwardCount = 0;
     state.ViewMode = 3;

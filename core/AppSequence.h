@@ -29,8 +29,12 @@ public:
     virtual void reportError(const QString& message) = 0;
 };
 
+// The title the window shows: the last search's (the start-up title before
+// any), marked as private while the session is.
+QString shownTitle(const SearchState& state);
+
 // The caption, the application title and the tray hint, all at once.
-void showTitle(WindowSide& window, const QString& title);
+void showTitle(WindowSide& window, const SearchState& state);
 
 // The title after a search: kTitlePrefix and the keywords as typed.
 QString searchTitle(const QString& keywords);

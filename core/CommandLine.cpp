@@ -20,6 +20,9 @@ struct Options {
                                 u"Show the window in this language (such as de or pt_BR; en for English) instead of "
                                 "the desktop's."_s,
                                 u"LANGUAGE"_s};
+    QCommandLineOption privateSession{u"private"_s,
+                                      u"Start in a private session: nothing is logged, and the browser keeps nothing on "
+                                      "disk."_s};
     QCommandLineOption help{QStringList{u"h"_s, u"help"_s}, u"Show this help."_s};
     QCommandLineOption version{QStringList{u"v"_s, u"version"_s}, u"Show the version."_s};
 
@@ -27,7 +30,7 @@ struct Options {
     {
         parser.setApplicationDescription(u"Search the web through your own search engines. A launch with "
                                          "keywords, --selection or --show hands them to the copy already running."_s);
-        parser.addOptions({engine, selection, show, language, help, version});
+        parser.addOptions({engine, selection, show, language, privateSession, help, version});
         parser.addPositionalArgument(u"keywords"_s, u"What to search for."_s, u"[keywords...]"_s);
     }
 };
@@ -47,6 +50,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
     line.language = parser.value(options.language).trimmed();
     line.selection = parser.isSet(options.selection);
     line.show = parser.isSet(options.show);
+    line.privateSession = parser.isSet(options.privateSession);
     line.help = parser.isSet(options.help);
     line.version = parser.isSet(options.version);
     if (parser.isSet(options.engine) && line.engine.trimmed().isEmpty())

@@ -15,6 +15,7 @@ struct CommandLine {
     QString language;        // --language as given ("de", "pt_BR"); empty for the desktop's
     bool selection = false;  // --selection: search the desktop's selected text
     bool show = false;       // --show: bring the window up
+    bool privateSession = false;  // --private: start in a private session
     bool help = false;
     bool version = false;
     bool operator==(const CommandLine&) const = default;

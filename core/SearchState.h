@@ -29,6 +29,7 @@ struct SearchState {
     int StatsCount = 0;                          // statistics lines found by the last refresh
     int SavedTabCount = 0;                       // tab count last read from or written to the settings
     QString LastTitle;                           // caption built by the last search
+    bool PrivateSession = false;                 // nothing logged or counted; never saved
 };
 
 }  // namespace sorvanta

@@ -2,6 +2,7 @@
 
 #include "core/ZoomSteps.h"
 #include "platform/BrowserPage.h"
+#include "platform/BrowserProfiles.h"
 #include "platform/ContextSearch.h"
 #include "platform/DownloadHandler.h"
 #include "platform/DownloadNotice.h"
@@ -30,7 +31,6 @@
 #include <QWebEngineHttpRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
-#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QWheelEvent>
 
@@ -49,16 +49,17 @@ PageStopCause stopCause(QWebEnginePage::RenderProcessTerminationStatus status)
 }
 }
 
-BrowserPane::BrowserPane(UserDialogs& dialogs, std::shared_ptr<QWebEngineProfile> profile,
+BrowserPane::BrowserPane(UserDialogs& dialogs, std::shared_ptr<BrowserProfiles> profiles,
                          std::shared_ptr<PaneKeys> keys, QWidget* parent)
     : WebView(parent),
       dialogs_(dialogs),
       certificates_(std::make_unique<SiteQuestions>(dialogs, *this)),
       permissions_(std::make_unique<SiteQuestions>(dialogs, *this)),
-      profile_(std::move(profile)),
+      profiles_(std::move(profiles)),
+      profile_(profiles_->normal()),
       view_(new QWebEngineView(this)),
       page_(newPage(view_)),
-      searchEngines_(new PageSearchEngineProbe(*page_)),
+      searchEngines_(nullptr),
       loadLine_(new QProgressBar(this)),
       bubble_(nullptr),
       findBar_(nullptr),
@@ -69,9 +70,6 @@ BrowserPane::BrowserPane(UserDialogs& dialogs, std::shared_ptr<QWebEngineProfile
       keys_(std::move(keys))
 {
     clock_.start();
-    // Session cookies too, as consent banners often store their answer in one.
-    profile_->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
-    profile_->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
     view_->setPage(page_);
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     view_->installEventFilter(this);
@@ -98,6 +96,32 @@ BrowserPane::BrowserPane(UserDialogs& dialogs, std::shared_ptr<QWebEngineProfile
     new DownloadHandler(*profile_, [this](const QWebEnginePage* page) { return owns(page); }, *bubble_, *notice_,
                         *guard_, dialogs, *this);
 
+    watchPage();
+    connect(stopped_, &PageStoppedNotice::reloadRequested, this, &BrowserPane::Refresh);
+    connect(findBar_, &FindBar::findRequested, this, &BrowserPane::find);
+    connect(view_, &QWidget::customContextMenuRequested, this, &BrowserPane::showMenu);
+    connect(notice_, &DownloadNotice::openFolderRequested, this,
+            [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); });
+    addShortcuts();
+}
+
+BrowserPane::~BrowserPane()
+{
+    keys_->leave(*this);
+    // Every page must go before the profile it renders with.
+    closePageWindows();
+    delete view_;
+}
+
+void BrowserPane::closePageWindows()
+{
+    delete fullScreen_;
+    qDeleteAll(findChildren<PopupWindow*>(Qt::FindDirectChildrenOnly));
+}
+
+void BrowserPane::watchPage()
+{
+    searchEngines_ = new PageSearchEngineProbe(*page_);
     connect(page_, &QWebEnginePage::loadStarted, this, [this] {
         loading_ = true;
         loadLine_->setValue(0);
@@ -130,21 +154,29 @@ BrowserPane::BrowserPane(UserDialogs& dialogs, std::shared_ptr<QWebEngineProfile
         findBar_->showResult(result.activeMatch(), result.numberOfMatches());
     });
     connect(page_, &QWebEnginePage::renderProcessTerminated, this, &BrowserPane::showStopped);
-    connect(stopped_, &PageStoppedNotice::reloadRequested, this, &BrowserPane::Refresh);
-    connect(findBar_, &FindBar::findRequested, this, &BrowserPane::find);
-    connect(view_, &QWidget::customContextMenuRequested, this, &BrowserPane::showMenu);
-    connect(notice_, &DownloadNotice::openFolderRequested, this,
-            [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); });
-    addShortcuts();
 }
 
-BrowserPane::~BrowserPane()
+void BrowserPane::setPrivate(bool on)
 {
-    keys_->leave(*this);
-    // Every page must go before the profile it renders with.
-    delete fullScreen_;
-    qDeleteAll(findChildren<PopupWindow*>(Qt::FindDirectChildrenOnly));
-    delete view_;
+    std::shared_ptr<QWebEngineProfile> next = on ? profiles_->offTheRecord() : profiles_->normal();
+    if (next == profile_)
+        return;
+    closePageWindows();
+    // The old page goes before its profile; a private profile goes with the last pane that used it.
+    std::unique_ptr<BrowserPage> old(std::exchange(page_, nullptr));
+    const std::shared_ptr<QWebEngineProfile> oldProfile = std::exchange(profile_, std::move(next));
+    page_ = newPage(view_);
+    watchPage();
+    view_->setPage(page_);
+    old.reset();
+    delete std::exchange(privateDownloads_, nullptr);
+    if (on)
+        privateDownloads_ = new DownloadHandler(*profile_, [this](const QWebEnginePage* page) { return owns(page); },
+                                                *bubble_, *notice_, *guard_, dialogs_, *this);
+    loading_ = false;
+    loadLine_->hide();
+    bubble_->setLoadProgress(-1);
+    mend();
 }
 
 QList<PageSearchEngine> BrowserPane::pageSearchEngines() const

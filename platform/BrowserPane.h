@@ -19,6 +19,8 @@ class QWebEngineView;
 namespace sorvanta {
 
 class BrowserPage;
+class BrowserProfiles;
+class DownloadHandler;
 class PageGuard;
 class PaneKeys;
 class PageStoppedNotice;
@@ -33,14 +35,13 @@ class UserDialogs;
 
 // The browser itself: the page with what a desktop browser shows around it
 // (status bubble, load line, find bar, download notice) and handles for it
-// (new windows, full screen, downloads, zoom, the page menu). Its profile,
-// shared by every pane of the program, keeps cookies and site data on disk,
-// so logins and consent choices survive a restart. Its engine starts with it.
+// (new windows, full screen, downloads, zoom, the page menu). Its profiles
+// are shared by every pane of the program. Its engine starts with it.
 class BrowserPane : public WebView {
     Q_OBJECT
 public:
-    // keys: shared by the panes of the program, like the profile.
-    BrowserPane(UserDialogs& dialogs, std::shared_ptr<QWebEngineProfile> profile, std::shared_ptr<PaneKeys> keys,
+    // keys: shared by the panes of the program, like the profiles.
+    BrowserPane(UserDialogs& dialogs, std::shared_ptr<BrowserProfiles> profiles, std::shared_ptr<PaneKeys> keys,
                 QWidget* parent);
     ~BrowserPane() override;
 
@@ -50,6 +51,7 @@ public:
     void GoForward() override;
     void Refresh() override;
     void Stop() override;
+    void setPrivate(bool on) override;
     void setSearchEngineName(const QString& caption) override;
     bool dismissOverlay() override;
     bool isLoading() const override;
@@ -62,6 +64,9 @@ protected:
 
 private:
     BrowserPage* newPage(QObject* parent);
+    // Follows the page now shown: the load line, the bubble, the probe, full screen.
+    void watchPage();
+    void closePageWindows();
     void openNewWindow(const QWebEnginePage& opener, QWebEngineNewWindowRequest& request);
     void showMenu(const QPoint& at);
     void zoom(int direction);
@@ -76,7 +81,8 @@ private:
     UserDialogs& dialogs_;
     std::unique_ptr<SiteQuestions> certificates_;
     std::unique_ptr<SiteQuestions> permissions_;
-    std::shared_ptr<QWebEngineProfile> profile_;  // freed with the last pane, after its pages
+    std::shared_ptr<BrowserProfiles> profiles_;
+    std::shared_ptr<QWebEngineProfile> profile_;  // the one rendering now, freed after its pages
     QWebEngineView* view_;
     BrowserPage* page_;
     PageSearchEngineProbe* searchEngines_;
@@ -87,6 +93,7 @@ private:
     PopupNotice* popupNotice_;
     PageStoppedNotice* stopped_;
     PageGuard* guard_;
+    DownloadHandler* privateDownloads_ = nullptr;  // the private profile's, while this pane uses it
     PageStops stops_;
     QElapsedTimer clock_;  // for the deaths PageStops counts
     QPointer<FullScreenWindow> fullScreen_;

@@ -41,6 +41,8 @@ void DeferredWebView::startEngine()
         return;
     }
     engine_->setSearchEngineName(engineName_);
+    if (private_)
+        engine_->setPrivate(true);
     // The window connected to this view before the engine existed: one forward keeps those connections.
     connect(engine_, &WebView::searchRequested, this, &WebView::searchRequested);
     connect(engine_, &WebView::openLinkExternally, this, &WebView::openLinkExternally);
@@ -120,6 +122,13 @@ void DeferredWebView::Stop()
         engine_->Stop();
     pendingAddress_.clear();
     pendingBody_.reset();
+}
+
+void DeferredWebView::setPrivate(bool on)
+{
+    private_ = on;
+    if (engine_)
+        engine_->setPrivate(on);
 }
 
 void DeferredWebView::setSearchEngineName(const QString& caption)

@@ -26,6 +26,7 @@ public:
     void GoForward() override;
     void Refresh() override;
     void Stop() override;
+    void setPrivate(bool on) override;
     void setSearchEngineName(const QString& caption) override;
     bool dismissOverlay() override;
     bool isLoading() const override;
@@ -49,6 +50,7 @@ private:
     QString pendingAddress_;
     std::optional<QByteArray> pendingBody_;  // a POST asked for before the engine was up
     QString engineName_;
+    bool private_ = false;  // asked for before the engine was up
 };
 
 }  // namespace sorvanta

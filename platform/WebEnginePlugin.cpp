@@ -1,12 +1,12 @@
 #include "platform/WebEnginePlugin.h"
 
 #include "platform/BrowserPane.h"
+#include "platform/BrowserProfiles.h"
 #include "platform/PaneKeys.h"
 
 #include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QWebEngineProfile>
 
 #include <utility>
 
@@ -19,17 +19,17 @@ WebView* WebEnginePlugin::createBrowser(UserDialogs& dialogs, QWidget* parent)
     const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
     if (shared == nullptr || !shared->isValid())
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    std::shared_ptr<QWebEngineProfile> profile = profile_.lock();
-    if (!profile) {
-        profile = std::make_shared<QWebEngineProfile>(QStringLiteral("Sorvanta"));
-        profile_ = profile;
+    std::shared_ptr<BrowserProfiles> profiles = profiles_.lock();
+    if (!profiles) {
+        profiles = std::make_shared<BrowserProfiles>();
+        profiles_ = profiles;
     }
     std::shared_ptr<PaneKeys> keys = keys_.lock();
     if (!keys) {
         keys = std::make_shared<PaneKeys>();
         keys_ = keys;
     }
-    return new BrowserPane(dialogs, std::move(profile), std::move(keys), parent);
+    return new BrowserPane(dialogs, std::move(profiles), std::move(keys), parent);
 }
 
 }  // namespace sorvanta

@@ -6,14 +6,15 @@
 
 #include <memory>
 
-class QWebEngineProfile;
 
 namespace sorvanta {
 
+class BrowserProfiles;
 class PaneKeys;
 
 // The plugin that carries the browser on Qt WebEngine. Every browser it makes
-// shares one profile: one cookie store and network stack however many panes show.
+// shares its profiles: one cookie store and network stack however many panes
+// show, and one more for the panes of a private session.
 class WebEnginePlugin : public QObject, public BrowserFactory {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID SORVANTA_BROWSER_FACTORY_IID)
@@ -22,7 +23,7 @@ public:
     WebView* createBrowser(UserDialogs& dialogs, QWidget* parent) override;
 
 private:
-    std::weak_ptr<QWebEngineProfile> profile_;
+    std::weak_ptr<BrowserProfiles> profiles_;
     std::weak_ptr<PaneKeys> keys_;
 };
 

@@ -47,6 +47,11 @@ public:
     virtual void Refresh() = 0;
     virtual void Stop() = 0;
 
+    // On: the page moves to a profile that keeps nothing on disk (cookies,
+    // cache, history), shared by the private panes and discarded when the last
+    // leaves. Off: back to the normal profile, its cookies as they were.
+    virtual void setPrivate(bool on) = 0;
+
     // The caption of the engine that the page menu's search offers.
     virtual void setSearchEngineName(const QString& caption) = 0;
     // Leaves full screen or closes the find bar, whichever is open first;

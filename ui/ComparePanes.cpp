@@ -51,6 +51,8 @@ void ComparePanes::open(const QString& mainEngine, const QList<PaneEngine>& othe
         if (browser == nullptr)
             throw AppError(tr("No browser could be opened beside the first."));
         browser->setAccessibleName(tr("Web page of %1").arg(engine.caption));
+        if (private_)
+            browser->setPrivate(true);
         auto* pane = new ComparePane(*browser);
         pane->setEngine(engine.caption);
         splitter_->addWidget(pane);
@@ -61,6 +63,14 @@ void ComparePanes::open(const QString& mainEngine, const QList<PaneEngine>& othe
     }
     shareEqually();
     showChrome();
+}
+
+void ComparePanes::setPrivate(bool on)
+{
+    private_ = on;
+    main_->browser().setPrivate(on);
+    for (const ComparePane* pane : std::as_const(others_))
+        pane->browser().setPrivate(on);
 }
 
 void ComparePanes::closeOthers()

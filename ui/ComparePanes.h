@@ -38,6 +38,9 @@ public:
     void open(const QString& mainEngine, const QList<PaneEngine>& others);
     void closeOthers();
 
+    // Every browser, and each one opened from now on, private or not.
+    void setPrivate(bool on);
+
     int paneCount() const { return static_cast<int>(others_.size()) + 1; }
     Qt::Orientation orientation() const;
     void turn();
@@ -60,6 +63,7 @@ private:
     ComparePane* main_;
     QToolButton* turn_;
     QList<ComparePane*> others_;
+    bool private_ = false;
 };
 
 }  // namespace sorvanta

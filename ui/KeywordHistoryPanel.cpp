@@ -107,7 +107,7 @@ void KeywordHistoryPanel::buildMenu()
     forget_ = menu_->addAction(QString());
     forget_->setObjectName(QStringLiteral("Forget1"));
     addPauseItem(*menu_)->setObjectName(QStringLiteral("PauseHistory1"));
-    menu_->addSeparator();
+    afterPause_ = menu_->addSeparator();
     QAction* exportAll = menu_->addAction(tr("Export Statistics…"));
     exportAll->setObjectName(QStringLiteral("ExportStatistics1"));
     QAction* trends = menu_->addAction(tr("Trends…"));
@@ -188,6 +188,11 @@ void KeywordHistoryPanel::historyChanged()
 {
     refreshMonths();
     emit keywordForgotten();
+}
+
+void KeywordHistoryPanel::addMenuItem(QAction& item)
+{
+    menu_->insertAction(afterPause_, &item);
 }
 
 QAction* KeywordHistoryPanel::addHistoryFolderItem(QMenu& menu)

@@ -51,6 +51,8 @@ public:
     void setPaused(bool paused);
     // A "Pause keyword history" item for another menu, checked as the panel's own.
     QAction* addPauseItem(QMenu& menu);
+    // Another room's item in the list's menu, after the pause.
+    void addMenuItem(QAction& item);
     // The "History Folder…" item for another menu.
     QAction* addHistoryFolderItem(QMenu& menu);
 
@@ -84,6 +86,7 @@ private:
     std::array<QuickKeywordLabel*, 10> quickKeywords_{};
     QMenu* menu_ = nullptr;
     QAction* forget_ = nullptr;
+    QAction* afterPause_ = nullptr;  // the separator other rooms' items go before
     std::optional<QString> menuKeyword_;  // the entry the menu was opened on
     TrendsWindow* trends_ = nullptr;
     bool paused_ = false;

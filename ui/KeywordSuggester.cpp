@@ -75,6 +75,9 @@ void KeywordSuggester::loadFailed(std::exception_ptr error)
 
 void KeywordSuggester::showFor(const QString& text)
 {
+    // A private session shows nothing of the history.
+    if (state_.PrivateSession)
+        return;
     popup_->showSuggestions(suggestions_->suggestions.suggest(text));
 }
 

@@ -23,6 +23,7 @@ struct MainWindowServices {
     QString executablePath;            // files go beside it while its directory can be written
     QString userDataDir;               // where they go otherwise
     DateSource today = systemDate();   // month of the log and statistics files
+    bool startPrivate = false;         // the window opens in a private session
 };
 
 }  // namespace sorvanta

@@ -24,6 +24,7 @@
 #include "ui/KeywordSuggester.h"
 #include "ui/MainToolBar.h"
 #include "ui/MonthBar.h"
+#include "ui/PrivateSessionRoom.h"
 #include "ui/QuickKeywordLabel.h"
 #include "ui/SearchTabBar.h"
 #include "ui/TabBarStrip.h"
@@ -203,6 +204,7 @@ void TForm1::buildTray()
                                              [this] { return settingsPathIn(state_.DataDir, services_.executablePath); }, *this);
     connect(TrayMenu->addAction(tr("Global Shortcuts…")), &QAction::triggered, shortcuts, &GlobalShortcutRoom::openDialog);
     History->addHistoryFolderItem(*TrayMenu);
+    new PrivateSessionRoom({state_, *Panes, *this, *TrayMenu, *History, *services_.dialogs}, services_.startPrivate, *this);
     TrayMenu->addSeparator()->setObjectName(QStringLiteral("N2"));
     Exit2 = TrayMenu->addAction(QIcon(QStringLiteral(":/toolbar/exit.svg")), tr("Exit", "ends the program"));
     Exit2->setObjectName(QStringLiteral("Exit2"));
@@ -346,7 +348,7 @@ void TForm1::Button_SearchClick()
         return;
     WebBrowser1->open(buildSearchRequest(tabs_.currentEntry(), keywords));
     state_.LastTitle = searchTitle(keywords);
-    showTitle(*this, state_.LastTitle);
+    showTitle(*this, state_);
     const std::optional<KeywordListContent> content = RecordKeyword(keywords);
     // An earlier month stays shown; the search counts in this month all the same.
     if (History->showingCurrentMonth())
@@ -419,7 +421,7 @@ void TForm1::KeywordsSortedClick()
 
 std::optional<KeywordListContent> TForm1::RecordKeyword(const QString& keyword)
 {
-    if (History->isPaused())
+    if (History->isPaused() || state_.PrivateSession)
         return std::nullopt;  // no file is touched
     if (!recorder_ || recorder_->ownLog() != state_.KeywordsFile)
         recorder_.emplace(keywordHistoryOf(state_), state_.MonthStamp, order_);

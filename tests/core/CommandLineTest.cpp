@@ -68,6 +68,24 @@ private slots:
         QTEST(line.asksRunningCopy(), "asksRunningCopy");
     }
 
+    void privateSession_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("privateSession");
+        QTest::addColumn<bool>("asksRunningCopy");
+        QTest::newRow("nothing") << QStringList{} << false << false;
+        QTest::newRow("private alone starts a window") << QStringList{u"--private"_s} << true << false;
+        QTest::newRow("private with keywords") << QStringList{u"--private"_s, u"lisbon"_s} << true << true;
+        QTest::newRow("keywords alone") << QStringList{u"lisbon"_s} << false << true;
+    }
+    void privateSession()
+    {
+        QFETCH(QStringList, arguments);
+        const CommandLine line = parseCommandLine(QStringList{u"Tamrin"_s} + arguments);
+        QTEST(line.privateSession, "privateSession");
+        QTEST(line.asksRunningCopy(), "asksRunningCopy");
+    }
+
     void refuses_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -96,7 +114,7 @@ private slots:
     void helpNamesEveryOption()
     {
         const QString help = commandLineHelp();
-        for (const char* option : {"--engine <NAME>", "--selection", "--show", "--help", "--version", "keywords"})
+        for (const char* option : {"--engine <NAME>", "--selection", "--show", "--private", "--help", "--version", "keywords"})
             QVERIFY2(help.contains(QLatin1String(option)), option);
     }
 

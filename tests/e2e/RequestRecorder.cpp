@@ -1,7 +1,9 @@
 // A tiny web server for the real-window tests: it answers every request on
 // 127.0.0.1 with a small page, or with a file of the optional directory that
 // the request's path names, and appends each request line to a log file,
-// followed by a line "body: <bytes>" for a request that sends a body.
+// followed by a line "cookie: <header>" for a request that sends cookies and
+// a line "body: <bytes>" for one that sends a body. A request for /cookie?q=NAME
+// is answered with a cookie NAME kept for a day, so a browser stores it on disk.
 // It prints the port it listens on and runs until it is killed.
 
 #include <QCoreApplication>
@@ -38,6 +40,26 @@ std::optional<QByteArray> servedFile(const QString& files, const QByteArray& req
     return file.readAll();
 }
 
+// The value of the request's header `name` (case aside); empty without one.
+QByteArray headerValue(const QByteArray& header, const QByteArray& name)
+{
+    for (const QByteArray& line : header.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return line.mid(colon + 1).trimmed();
+    }
+    return {};
+}
+
+// A Set-Cookie header line for a request of /cookie?q=NAME; empty for any other.
+QByteArray cookieToSet(const QByteArray& requestLine)
+{
+    const QByteArray target = requestLine.split(' ').value(1);
+    if (!target.startsWith("/cookie?q="))
+        return {};
+    return "Set-Cookie: " + target.mid(10).split('&').value(0) + "=kept; Max-Age=86400; Path=/\r\n";
+}
+
 void answer(QTcpSocket* socket, const QString& files, const QByteArray& requestLine)
 {
     QByteArray page = "<html><head><title>Results</title></head>"
@@ -48,20 +70,9 @@ void answer(QTcpSocket* socket, const QString& files, const QByteArray& requestL
         if (requestLine.contains(".xml"))
             type = "application/opensearchdescription+xml";
     }
-    socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: "
+    socket->write("HTTP/1.1 200 OK\r\n" + cookieToSet(requestLine) + "Content-Type: " + type + "\r\nContent-Length: "
                   + QByteArray::number(page.size()) + "\r\nConnection: close\r\n\r\n" + page);
     socket->disconnectFromHost();
-}
-
-// The request's body length from its Content-Length header; 0 without one.
-qsizetype contentLength(const QByteArray& header)
-{
-    for (const QByteArray& line : header.split('\n')) {
-        const qsizetype colon = line.indexOf(':');
-        if (colon > 0 && line.left(colon).trimmed().compare("content-length", Qt::CaseInsensitive) == 0)
-            return line.mid(colon + 1).trimmed().toLongLong();
-    }
-    return 0;
 }
 
 }  // namespace
@@ -90,12 +101,15 @@ int main(int argc, char* argv[])
                 const qsizetype headerEnd = received->indexOf("\r\n\r\n");
                 if (*answered || headerEnd < 0)
                     return;
-                const qsizetype length = contentLength(received->left(headerEnd));
+                const QByteArray header = received->left(headerEnd);
+                const qsizetype length = headerValue(header, "content-length").toLongLong();
                 if (received->size() < headerEnd + 4 + length)
                     return;  // the body is still on its way
                 *answered = true;
                 const QByteArray requestLine = received->left(received->indexOf("\r\n"));
                 appendLine(logPath, requestLine);
+                if (const QByteArray cookies = headerValue(header, "cookie"); !cookies.isEmpty())
+                    appendLine(logPath, "cookie: " + cookies);
                 if (length > 0)
                     appendLine(logPath, "body: " + received->mid(headerEnd + 4, length));
                 answer(socket, files, requestLine);

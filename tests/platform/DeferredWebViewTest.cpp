@@ -14,6 +14,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 using sorvanta::DeferredWebView;
@@ -82,6 +83,32 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(view.findChild<QWebEngineView*>()->title(), QStringLiteral("posted"), 20000);
         QVERIFY2(received.startsWith("POST /find HTTP/1.1\r\n"), received.constData());
         QVERIFY2(received.contains("\r\nContent-Type: application/x-www-form-urlencoded\r\n"), received.constData());
+        QVERIFY(dialogs.errors.isEmpty());
+    }
+
+    void privateAskedBeforeTheEngineRendersOffTheRecord()
+    {
+        RecordingDialogs dialogs;
+        DeferredWebView view(dialogs, builtPlugin);
+        glContext_.install(view);
+        view.resize(400, 300);
+        view.setPrivate(true);
+        view.Navigate("data:text/html,<title>private</title>");
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_VERIFY(view.findChild<QWebEngineView*>() != nullptr);
+        auto* engine = view.findChild<QWebEngineView*>();
+        QTRY_COMPARE_WITH_TIMEOUT(engine->title(), QStringLiteral("private"), 20000);
+        QVERIFY(engine->page()->profile()->isOffTheRecord());
+
+        // Back to the profile kept on disk, on a page of its own.
+        view.setPrivate(false);
+        QVERIFY(!engine->page()->profile()->isOffTheRecord());
+        QCOMPARE(engine->page()->profile()->storageName(), QStringLiteral("Sorvanta"));
+        view.Navigate("data:text/html,<title>normal</title>");
+        QTRY_COMPARE_WITH_TIMEOUT(engine->title(), QStringLiteral("normal"), 20000);
+        view.setPrivate(true);
+        QVERIFY(engine->page()->profile()->isOffTheRecord());
         QVERIFY(dialogs.errors.isEmpty());
     }
 

@@ -132,11 +132,12 @@ private slots:
         QTest::addColumn<QString>("on");
         QTest::addColumn<QStringList>("items");
         QTest::newRow("an entry") << "apple"
-                                  << QStringList{"Forget \"apple\"\u2026", "Pause keyword history", "-",
-                                                 "Export Statistics\u2026", "Trends\u2026", "Keep History\u2026"};
+                                  << QStringList{"Forget \"apple\"\u2026", "Pause keyword history", "Private Session",
+                                                 "-", "Export Statistics\u2026", "Trends\u2026", "Keep History\u2026"};
         QTest::newRow("the empty part")
             << QString()
-            << QStringList{"Pause keyword history", "-", "Export Statistics\u2026", "Trends\u2026", "Keep History\u2026"};
+            << QStringList{"Pause keyword history", "Private Session", "-", "Export Statistics\u2026", "Trends\u2026",
+                           "Keep History\u2026"};
     }
 
     void contextMenuItems()

@@ -33,6 +33,7 @@ struct MainWindowFixture {
     QList<QPointer<RecordingWebView>> paneBrowsers;  // a compare's other panes, as the window asked for them
     std::unique_ptr<sorvanta::TForm1> window;
     QString userDataDir;  // where the files go when the executable's directory cannot be written
+    bool startPrivate = false;  // as --private asks
 
     QString path(const QString& fileName) const { return directory.filePath(fileName); }
     QString executablePath() const { return path(QStringLiteral("Tamrin")); }
@@ -100,6 +101,7 @@ struct MainWindowFixture {
         services.executablePath = executablePath();
         services.userDataDir = userDataDir;
         services.today = [] { return QDate(2007, 3, 15); };
+        services.startPrivate = startPrivate;
         window = std::make_unique<sorvanta::TForm1>(services);
         return *window;
     }

@@ -64,16 +64,18 @@ private slots:
         QVERIFY(menu != nullptr);
         QCOMPARE(menu->objectName(), QStringLiteral("TrayMenu"));
         const QList<QAction*> items = menu->actions();
-        QCOMPARE(items.size(), 6);
+        QCOMPARE(items.size(), 7);
         QCOMPARE(items[0]->text(), QStringLiteral("New Application"));
         QCOMPARE(items[1]->text(), QStringLiteral("Pause keyword history"));
         QVERIFY(items[1]->isCheckable());
         QCOMPARE(items[2]->text(), QStringLiteral("Global Shortcuts\u2026"));
         QCOMPARE(items[3]->text(), QStringLiteral("History Folder\u2026"));
-        QVERIFY(items[4]->isSeparator());
-        QCOMPARE(items[5]->text(), QStringLiteral("Exit"));
+        QCOMPARE(items[4]->text(), QStringLiteral("Private Session"));
+        QVERIFY(items[4]->isCheckable());
+        QVERIFY(items[5]->isSeparator());
+        QCOMPARE(items[6]->text(), QStringLiteral("Exit"));
         QVERIFY(!items[0]->icon().isNull());
-        QVERIFY(!items[5]->icon().isNull());
+        QVERIFY(!items[6]->icon().isNull());
         QVERIFY(menu->defaultAction() == nullptr);
 
         f.menuItem("NewApplication2")->trigger();

@@ -17,6 +17,7 @@ public:
     bool loading = false;
     bool overlayOpen = false;  // a find bar or full screen that Esc closes first
     QString engineName;
+    QList<bool> privacy;  // every setPrivate, in order
     QList<sorvanta::PageSearchEngine> engines;  // what the page "declares"
     QHash<QUrl, QByteArray> descriptions;      // what fetching each address gives; others fail
 
@@ -40,6 +41,7 @@ public:
     void GoForward() override { record(QStringLiteral("forward")); }
     void Refresh() override { record(QStringLiteral("refresh")); }
     void Stop() override { record(QStringLiteral("stop")); }
+    void setPrivate(bool on) override { privacy << on; }
     void setSearchEngineName(const QString& caption) override { engineName = caption; }
     bool dismissOverlay() override { return std::exchange(overlayOpen, false); }
     bool isLoading() const override { return loading; }
