@@ -24,6 +24,14 @@
     </message>
 </context>
 <context>
+    <name>sorvanta::AppSequence</name>
+    <message>
+        <source> (Private)</source>
+        <extracomment>Ends the window&apos;s title while a private session is on; starts with a blank.</extracomment>
+        <translation> (privado)</translation>
+    </message>
+</context>
+<context>
     <name>sorvanta::BrowserKeys</name>
     <message>
         <source>Stop (Esc)</source>
@@ -800,6 +808,14 @@ Alguien podría estar haciéndose pasar por este sitio. ¿Mostrar la página de 
         <source>Allow popups from %1</source>
         <extracomment>%1 is the site&apos;s host name.</extracomment>
         <translation>Permitir ventanas emergentes de %1</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::PrivateSessionRoom</name>
+    <message>
+        <source>Private Session</source>
+        <extracomment>A checkable menu item: while checked, nothing is logged and the browser keeps nothing on disk.</extracomment>
+        <translation>Sesión privada</translation>
     </message>
 </context>
 <context>
