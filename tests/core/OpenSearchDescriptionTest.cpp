@@ -184,9 +184,10 @@ void OpenSearchDescriptionTest::readsFormsRealSitesPublish_data()
     QTest::addColumn<QString>("encoding");
 
     const std::optional<QString> get;
+    // The reader goes by the elements' local names, whatever namespace their prefix names.
     QTest::newRow("browser's plugin: search form Url with Params and browser-only values")
         << QByteArray(R"(<SearchPlugin xmlns="http://www.mozilla.org/2006/browser/search/"
-              xmlns:os="http://a9.com/-/spec/opensearch/1.1/">
+              xmlns:os="http://127.0.0.1/opensearch/1.1/">
 <os:ShortName>Findr</os:ShortName>
 <os:Description>Findr web search</os:Description>
 <os:InputEncoding>UTF-8</os:InputEncoding>

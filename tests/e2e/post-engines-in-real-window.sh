@@ -37,7 +37,7 @@ port=$(tr -d '[:space:]' < "$work/port")
 
 cat > "$work/library.xml" <<DESCRIPTION
 <?xml version="1.0" encoding="UTF-8"?>
-<OpenSearchDescription xmlns="http://a9.com/-/spec/opensearch/1.1/">
+<OpenSearchDescription>
   <ShortName>Catalogue</ShortName>
   <Url type="text/html" method="post" template="http://127.0.0.1:$port/opac">
     <Param name="term" value="{searchTerms}"/>
