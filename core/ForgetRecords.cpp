@@ -6,7 +6,6 @@
 #include "core/StatisticsMonth.h"
 #include "core/WholeFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
@@ -36,11 +35,6 @@ void appendLine(const QString& path, const QByteArray& line)
         throw AppError(fileErrorMessage(FileStep::Open, path, file.errorString()));
     if (writeWhole(file, line) != line.size())
         throw AppError(fileErrorMessage(FileStep::WriteTo, path, file.errorString()));
-}
-
-QByteArray readIfThere(const QString& path)
-{
-    return QFile::exists(path) ? readWholeFile(path) : QByteArray();
 }
 
 }  // namespace
@@ -78,7 +72,7 @@ ForgetRecords::ForgetRecords(HistoryFolder history) : history_(std::move(history
 void ForgetRecords::recordOwnForget(const QString& monthStamp, const QString& keyword, const QByteArray& id)
 {
     const QString own = history_.ownFolder();
-    QDir().mkpath(own);
+    makeFolder(own);
     // Applied here first: a record that reaches no one is better than a
     // record applied again here, over searches made since.
     appendLine(own + u'/' + kAppliedName, id + "\r\n");
@@ -89,19 +83,19 @@ QStringList ForgetRecords::applyPending()
 {
     const QString appliedPath = history_.ownFolder() + u'/' + kAppliedName;
     QSet<QByteArray> applied;
-    for (const QByteArray& id : wholeLines(readIfThere(appliedPath)).toByteArray().split('\n')) {
+    for (const QByteArray& id : wholeLines(readWholeFileIfThere(appliedPath)).toByteArray().split('\n')) {
         if (!id.trimmed().isEmpty())
             applied.insert(id.trimmed());
     }
     QStringList changed;
     for (const QString& folder : history_.machineFolders()) {
-        for (const ForgetRecord& record : parseForgetRecords(readIfThere(folder + u'/' + kRecordsName))) {
+        for (const ForgetRecord& record : parseForgetRecords(readWholeFileIfThere(folder + u'/' + kRecordsName))) {
             if (applied.contains(record.id))
                 continue;
             const QString log = history_.ownLog(record.monthStamp);
             if (QFile::exists(log) && forgetKeywordBytes(log, record.keyword) > 0 && !changed.contains(record.monthStamp))
                 changed.append(record.monthStamp);
-            QDir().mkpath(history_.ownFolder());
+            makeFolder(history_.ownFolder());
             appendLine(appliedPath, record.id + "\r\n");
             applied.insert(record.id);
         }

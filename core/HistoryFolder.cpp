@@ -51,10 +51,9 @@ QStringList HistoryFolder::monthLogs(const QString& monthStamp) const
 {
     // Only the exact name counts: a conflict copy, a transfer's temporary file
     // or a half-copied ".part" all carry something more.
-    const QString name = kLogPrefix + monthStamp + kTextSuffix;
     QStringList logs;
     for (const QString& folder : machineFolders()) {
-        const QString path = folder + u'/' + name;
+        const QString path = keywordsFilePath(folder, monthStamp);
         if (QFileInfo(path).isFile())
             logs.append(path);
     }

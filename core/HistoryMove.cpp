@@ -1,13 +1,15 @@
 #include "core/HistoryMove.h"
 
 #include "core/AppError.h"
+#include "core/HistoryFolder.h"
+#include "core/MonthlyFiles.h"
 #include "core/Settings.h"
 #include "core/StatisticsMonth.h"
 #include "core/WholeFile.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <utility>
@@ -17,8 +19,6 @@ namespace sorvanta {
 namespace {
 
 const QString kJournalName = QStringLiteral("history_move.txt");
-const QString kLogPrefix = QStringLiteral("keywords_");
-const QString kTextSuffix = QStringLiteral(".txt");
 
 [[noreturn]] void fail(FileStep what, const QString& path, const QString& reason)
 {
@@ -41,22 +41,14 @@ void removeFile(const QString& path)
         fail(FileStep::Delete, path, file.errorString());
 }
 
-QByteArray readIfThere(const QString& path)
-{
-    return QFile::exists(path) ? readWholeFile(path) : QByteArray();
-}
-
 }  // namespace
 
 QStringList monthLogNames(const QString& dir)
 {
-    QStringList logs;
-    const QStringList names = QDir(dir).entryList({kLogPrefix + u'*' + kTextSuffix}, QDir::Files | QDir::CaseSensitive);
-    for (const QString& name : names) {
-        if (parseMonthStamp(QStringView(name).sliced(kLogPrefix.size()).chopped(kTextSuffix.size())))
-            logs.append(name);
-    }
-    return logs;
+    QStringList names;
+    for (const StatisticsMonth month : logMonths(dir))
+        names.append(QFileInfo(keywordsFilePath(dir, month.stamp())).fileName());
+    return names;
 }
 
 HistoryMove::HistoryMove(QString dataDir, QString settingsPath, Checkpoint checkpoint)
@@ -139,7 +131,7 @@ void HistoryMove::moveLog(Journal& journal, const QString& name)
     if (moved == journal.moved.end()) {
         // What the target held before goes into the journal first, so the
         // move can be finished or undone from any point on.
-        const QByteArray there = readIfThere(target);
+        const QByteArray there = readWholeFileIfThere(target);
         const bool ended = there.isEmpty() || there.endsWith('\n') || there.endsWith('\r');
         journal.moved.append({name, QFile::exists(target) ? there.size() : -1, there.size() + (ended ? 0 : 2)});
         step();
@@ -161,7 +153,7 @@ void HistoryMove::undo(const Journal& journal)
     for (const Moved& moved : journal.moved) {
         const QString source = journal.from + u'/' + moved.name;
         const QString target = journal.to + u'/' + moved.name;
-        const QByteArray there = readIfThere(target);
+        const QByteArray there = readWholeFileIfThere(target);
         step();
         if (!QFile::exists(source))
             writeChecked(source, there.mid(moved.movedFrom));

@@ -120,6 +120,11 @@ QByteArray readWholeFile(const QString& path)
     return contents;
 }
 
+QByteArray readWholeFileIfThere(const QString& path)
+{
+    return QFile::exists(path) ? readWholeFile(path) : QByteArray();
+}
+
 void makeFolder(const QString& path)
 {
     std::error_code error;

@@ -12,6 +12,9 @@ namespace sorvanta {
 // A file's whole contents. Throws AppError naming the path and the reason.
 QByteArray readWholeFile(const QString& path);
 
+// The same, or nothing for a file that is not there (yet).
+QByteArray readWholeFileIfThere(const QString& path);
+
 // The same into `into`, whose room is kept from one read to the next: a large
 // file read again and again costs no fresh memory each time.
 void readWholeFileInto(const QString& path, QByteArray& into);
