@@ -160,5 +160,4 @@ void openHistoryFolder(SearchState& state, const QString& settingsPath)
     makeFolder(HistoryFolder(state.HistoryFolder, state.MachineName).ownFolder());
 }
 
-
 }  // namespace sorvanta

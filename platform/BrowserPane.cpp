@@ -93,8 +93,7 @@ BrowserPane::BrowserPane(UserDialogs& dialogs, std::shared_ptr<BrowserProfiles> 
     loadLine_->setFixedHeight(LoadLineHeight);
     loadLine_->hide();
     guard_->watch(*view_);
-    new DownloadHandler(*profile_, [this](const QWebEnginePage* page) { return owns(page); }, *bubble_, *notice_,
-                        *guard_, dialogs, *this);
+    takeDownloads();
 
     watchPage();
     connect(stopped_, &PageStoppedNotice::reloadRequested, this, &BrowserPane::Refresh);
@@ -171,8 +170,7 @@ void BrowserPane::setPrivate(bool on)
     old.reset();
     delete std::exchange(privateDownloads_, nullptr);
     if (on)
-        privateDownloads_ = new DownloadHandler(*profile_, [this](const QWebEnginePage* page) { return owns(page); },
-                                                *bubble_, *notice_, *guard_, dialogs_, *this);
+        privateDownloads_ = takeDownloads();
     loading_ = false;
     loadLine_->hide();
     bubble_->setLoadProgress(-1);
@@ -187,6 +185,13 @@ QList<PageSearchEngine> BrowserPane::pageSearchEngines() const
 void BrowserPane::fetchDescription(const QUrl& address, DescriptionHandler done)
 {
     searchEngines_->fetch(address, std::move(done));
+}
+
+DownloadHandler* BrowserPane::takeDownloads()
+{
+    // The profile may serve other panes too: this one takes only its own pages' downloads.
+    return new DownloadHandler(*profile_, [this](const QWebEnginePage* page) { return owns(page); }, *bubble_, *notice_,
+                               *guard_, dialogs_, *this);
 }
 
 bool BrowserPane::owns(const QWebEnginePage* page) const

@@ -76,6 +76,8 @@ private:
     void followFocus(QWidget* focused);
     void showStopped(QWebEnginePage::RenderProcessTerminationStatus status);
     void mend();
+    // Downloads of the current profile that start in this pane.
+    DownloadHandler* takeDownloads();
     bool owns(const QWebEnginePage* page) const;
 
     UserDialogs& dialogs_;
