@@ -59,6 +59,17 @@ SearchForm formFrom(const IniFile& ini, int number)
     return form;
 }
 
+// One key written at once, or removed for none, every other line kept.
+void updateKey(const QString& path, QByteArrayView key, const std::optional<QByteArray>& value)
+{
+    IniFile ini = IniFile::loadForUpdate(path);
+    if (value)
+        ini.write(kSection, key, *value);
+    else
+        ini.remove(kSection, key);
+    ini.save(path);
+}
+
 // Files without the key stay as they were; a stale one must not change another tab.
 void writeOptional(IniFile& ini, const QByteArray& key, const std::optional<QString>& value)
 {
@@ -143,9 +154,7 @@ bool loadHistoryPaused(const QString& path)
 
 void saveHistoryPaused(const QString& path, bool paused)
 {
-    IniFile ini = IniFile::loadForUpdate(path);
-    ini.write(kSection, kHistoryPausedKey, paused ? "1" : "0");
-    ini.save(path);
+    updateKey(path, kHistoryPausedKey, paused ? "1" : "0");
 }
 
 QString loadLanguage(const QString& path)
@@ -160,9 +169,7 @@ QList<int> loadCompareTabs(const QString& path)
 
 void saveCompareTabs(const QString& path, const QList<int>& positions)
 {
-    IniFile ini = IniFile::loadForUpdate(path);
-    ini.write(kSection, kCompareTabsKey, formatCompareTabs(positions));
-    ini.save(path);
+    updateKey(path, kCompareTabsKey, formatCompareTabs(positions));
 }
 
 ShortcutKeys loadShortcutKeys(const QString& path)
@@ -196,26 +203,17 @@ HistorySettings loadHistorySettings(const QString& path)
 
 void saveHistoryFolder(const QString& path, const QString& folder)
 {
-    IniFile ini = IniFile::loadForUpdate(path);
-    if (folder.isEmpty())
-        ini.remove(kSection, kHistoryFolderKey);
-    else
-        ini.write(kSection, kHistoryFolderKey, bytesFromText(folder));
-    ini.save(path);
+    updateKey(path, kHistoryFolderKey, folder.isEmpty() ? std::nullopt : std::optional(bytesFromText(folder)));
 }
 
 void saveHistoryKeepMonths(const QString& path, int months)
 {
-    IniFile ini = IniFile::loadForUpdate(path);
-    ini.write(kSection, kHistoryKeepMonthsKey, QByteArray::number(months));
-    ini.save(path);
+    updateKey(path, kHistoryKeepMonthsKey, QByteArray::number(months));
 }
 
 void saveMachineName(const QString& path, const QString& name)
 {
-    IniFile ini = IniFile::loadForUpdate(path);
-    ini.write(kSection, kMachineNameKey, bytesFromText(name));
-    ini.save(path);
+    updateKey(path, kMachineNameKey, bytesFromText(name));
 }
 
 }  // namespace sorvanta
